@@ -1,0 +1,36 @@
+#pragma once
+// The application's standard error display, and the guard that every event
+// handler runs through so that no exception crosses Qt's event loop.
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+#include "platform/Errors.h"
+
+class QWidget;
+
+// The message as the error box shows it: a full stop appended unless it ends in one.
+QString StandardErrorText(const QString& message);
+
+// Shows the error box: the message with the full-stop rule, the application's
+// title as caption, an OK button and the critical icon. Returns when closed.
+void ShowStandardError(const QString& message);
+
+// Tests replace the box by a sink that receives the finished text; an empty
+// function restores the box.
+void SetErrorDisplaySink(std::function<void(const QString&)> sink);
+
+// Runs a handler body; an error it raises ends it and is shown in the box.
+template <class Body>
+void RunGuarded(Body&& body) noexcept {
+  try {
+    body();
+  } catch (const EZembaError& e) {
+    ShowStandardError(e.message());
+  } catch (const std::exception& e) {
+    ShowStandardError(QString::fromUtf8(e.what()));
+  } catch (...) {
+    ShowStandardError(QStringLiteral("Unknown error"));
+  }
+}

@@ -1,0 +1,25 @@
+// Entry point of the GoogleTest programs: the tests run inside a Qt application
+// (widgets and the playback engine need one), with the C numeric locale that
+// the engine requires.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <clocale>
+#include <cstring>
+#include <memory>
+
+int main(int argc, char** argv) {
+  // Listing the tests (CTest's discovery) needs no application.
+  bool withApp = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--no-qapp") == 0) withApp = false;
+  }
+  testing::InitGoogleTest(&argc, argv);
+  std::unique_ptr<QApplication> app;
+  if (withApp) {
+    app = std::make_unique<QApplication>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+  }
+  return RUN_ALL_TESTS();
+}
