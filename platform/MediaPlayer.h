@@ -82,6 +82,7 @@ class TMediaPlayer : public QWidget, public IMediaPlayer {
 
  private:
   void DoOwnAction(TMPBtnType button);
+  int64_t ToMs(int64_t value) const;
   void LayoutButtons();
   void MoveFocus(int step);
 
@@ -90,4 +91,7 @@ class TMediaPlayer : public QWidget, public IMediaPlayer {
   TButtonSet visible_;
   TButtonSet enabled_;
   TMPBtnType focused_ = btPlay;
+  QString fileName_;
+  TMPTimeFormats timeFormat_ = TMPTimeFormats::tfMilliseconds;
+  int error_ = 0;
 };

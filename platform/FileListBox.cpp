@@ -1,0 +1,145 @@
+#include "platform/FileListBox.h"
+
+#include <QDir>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+namespace {
+
+// Names in ascending order with letter case ignored; names equal but for case
+// keep a fixed order between them.
+bool ComesBefore(const QString& a, const QString& b) {
+  const int c = QString::compare(a, b, Qt::CaseInsensitive);
+  return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+QStringList MaskPatterns(const QString& mask) {
+  QStringList patterns;
+  for (const QString& part : mask.split(u';', Qt::SkipEmptyParts)) {
+    const QString p = part.trimmed();
+    if (!p.isEmpty()) patterns << p;
+  }
+  return patterns;
+}
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void SetHeight(int pixels) { height_ = pixels; }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (height_ > 0) size.setHeight(height_);
+    return size;
+  }
+
+ private:
+  int height_ = 0;
+};
+
+}  // namespace
+
+TFileListBox::TFileListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
+  if (!name.isEmpty()) setObjectName(name);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setItemDelegate(new FixedHeightDelegate(this));
+  setAccessibleName(tr("Files"));
+}
+
+void TFileListBox::SetMask(const QString& mask) {
+  mask_ = mask;
+  if (!directory_.isEmpty()) Reread();
+}
+
+void TFileListBox::SetDirectory(const QString& directory) {
+  directory_ = directory;
+  Reread();
+}
+
+void TFileListBox::Reread() {
+  Clear();
+  if (directory_.isEmpty()) return;
+  // Without QDir::CaseSensitive the name filters ignore letter case; without
+  // QDir::Hidden and QDir::System hidden files and broken links stay out.
+  const QDir dir(directory_, QString(), QDir::NoSort, QDir::Files);
+  QStringList names = dir.entryList(MaskPatterns(mask_), QDir::Files, QDir::NoSort);
+  std::sort(names.begin(), names.end(), ComesBefore);
+  addItems(names);
+}
+
+void TFileListBox::SetItemHeight(int pixels) {
+  itemHeight_ = std::max(0, pixels);
+  if (auto* d = dynamic_cast<FixedHeightDelegate*>(itemDelegate())) d->SetHeight(itemHeight_);
+  doItemsLayout();
+}
+
+QStringList TFileListBox::Items() const {
+  QStringList names;
+  names.reserve(count());
+  for (int i = 0; i < count(); ++i) names << item(i)->text();
+  return names;
+}
+
+QString TFileListBox::Item(int index) const {
+  const QListWidgetItem* it = item(index);
+  return it ? it->text() : QString();
+}
+
+int TFileListBox::Add(const QString& name) {
+  // After every entry that does not come after the new one.
+  int lo = 0, hi = count();
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (ComesBefore(name, item(mid)->text())) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  insertItem(lo, name);
+  return lo;
+}
+
+void TFileListBox::Clear() { clear(); }
+
+int TFileListBox::ItemIndex() const {
+  const QList<QListWidgetItem*> chosen = selectedItems();
+  return chosen.isEmpty() ? -1 : row(chosen.first());
+}
+
+void TFileListBox::SetItemIndex(int index) {
+  if (index < 0 || index >= count()) {
+    clearSelection();
+    return;
+  }
+  setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+bool TFileListBox::Selected(int index) const {
+  const QListWidgetItem* it = item(index);
+  return it && it->isSelected();
+}
+
+void TFileListBox::SetSelected(int index, bool selected) {
+  if (index < 0 || index >= count()) return;
+  if (selected) {
+    SetItemIndex(index);
+  } else {
+    item(index)->setSelected(false);
+  }
+}
+
+QString TFileListBox::SelectedName() const {
+  const int index = ItemIndex();
+  return index < 0 ? QString() : item(index)->text();
+}
+
+QString TFileListBox::FileName() const {
+  const QString name = SelectedName();
+  if (name.isEmpty() || directory_.isEmpty()) return name;
+  return QDir(directory_).filePath(name);
+}
+
+void TFileListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListWidget::mouseDoubleClickEvent(event);
+  if (isEnabled()) emit DblClick();
+}

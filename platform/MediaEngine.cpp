@@ -1,0 +1,438 @@
+#include "platform/MediaEngine.h"
+
+#include <mpv/client.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Errors.h"
+#include "platform/MpvHandle.h"
+#include "platform/VideoRenderer.h"
+
+namespace {
+
+// Random bytes make the engine probe twice; a 50 MB file of them takes up to
+// 2.5 s to be refused. Nothing a person would call a movie takes this long.
+constexpr double kOpenDeadlineSeconds = 3.5;
+constexpr double kSeekDeadlineSeconds = 5.0;
+constexpr int kMaxLateSeekRetries = 4;
+
+enum Observed : uint64_t { kTimePos = 1, kDuration, kEofReached, kPause };
+
+MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
+  const QString audio = options.probe ? QStringLiteral("null") : options.audioOutput;
+  MpvHandle::Options list = {
+      // Nothing of the user's engine configuration, scripts or hooks is loaded,
+      // and nothing that is not a plain local file is followed.
+      {"config", "no"},
+      {"terminal", "no"},
+      {"msg-level", "all=no"},
+      {"ytdl", "no"},
+      {"load-scripts", "no"},
+      {"load-stats-overlay", "no"},
+      {"load-osd-console", "no"},
+      {"load-auto-profiles", "no"},
+      {"input-builtin-bindings", "no"},
+      {"input-default-bindings", "no"},
+      {"input-vo-keyboard", "no"},
+      {"osc", "no"},
+      {"osd-level", "0"},
+      {"access-references", "no"},
+      {"autoload-files", "no"},
+      {"resume-playback", "no"},
+      {"save-position-on-quit", "no"},
+      // The program draws its own subtitles and shows no cover pictures.
+      {"sid", "no"},
+      {"audio-display", "no"},
+      // The file stays loaded at its end, so that it can be sought and replayed.
+      {"keep-open", "yes"},
+      {"idle", "yes"},
+      {"pause", "yes"},
+      {"hwdec", "no"},
+      {"hr-seek", "yes"},
+      // Some demuxers land past the target unless they back off further than
+      // one keyframe interval; Seek doubles this while it lands late.
+      {"hr-seek-demuxer-offset", "1"},
+      {"vo", options.probe ? "null" : "libmpv"},
+      {"audio-fallback-to-null", "yes"},
+  };
+  if (!audio.isEmpty()) list.emplace_back("ao", audio);
+  return list;
+}
+
+}  // namespace
+
+struct MediaEngine::LoadWatch {
+  int64_t entryId = -1;
+  bool loaded = false;
+  bool restarted = false;
+  bool ended = false;
+  int error = 0;
+};
+
+struct MediaEngine::SeekWatch {
+  bool sawSeek = false;
+  bool restarted = false;
+};
+
+MediaEngine::MediaEngine(const Options& options, QObject* parent)
+    : QObject(parent), handle_(std::make_unique<MpvHandle>(EngineOptions(options))) {
+  mpv_handle* h = handle_->get();
+  mpv_observe_property(h, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+  mpv_observe_property(h, kDuration, "duration", MPV_FORMAT_DOUBLE);
+  mpv_observe_property(h, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+  mpv_observe_property(h, kPause, "pause", MPV_FORMAT_FLAG);
+  if (!options.probe) renderer_ = std::make_unique<VideoRenderer>(h);
+  mpv_set_wakeup_callback(h, &MediaEngine::OnWakeup, this);
+}
+
+MediaEngine::~MediaEngine() {
+  // Callbacks first (cleared under the engine's lock, so none runs after
+  // this), then the render context, then the handle.
+  mpv_set_wakeup_callback(handle_->get(), nullptr, nullptr);
+  if (open_) Command({"stop"});
+  renderer_.reset();
+  handle_.reset();
+}
+
+void MediaEngine::OnWakeup(void* self) {
+  auto* engine = static_cast<MediaEngine*>(self);
+  if (!engine->wakeupQueued_.exchange(true)) {
+    QMetaObject::invokeMethod(engine, &MediaEngine::DrainEvents, Qt::QueuedConnection);
+  }
+}
+
+void MediaEngine::DrainEvents() {
+  wakeupQueued_.store(false);
+  for (;;) {
+    mpv_event* event = mpv_wait_event(handle_->get(), 0);
+    if (event->event_id == MPV_EVENT_NONE) break;
+    HandleEvent(*event);
+  }
+}
+
+template <class Done>
+bool MediaEngine::WaitUntil(Done done, double seconds) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    const double left = seconds - static_cast<double>(timer.elapsed()) / 1000.0;
+    if (left <= 0) return false;
+    // Short slices, so that frames announced meanwhile are rendered and the
+    // engine's video output never waits for us.
+    mpv_event* event = mpv_wait_event(handle_->get(), std::min(left, 0.005));
+    if (event->event_id != MPV_EVENT_NONE) HandleEvent(*event);
+    if (renderer_) renderer_->ServiceUpdate();
+  }
+  return true;
+}
+
+void MediaEngine::HandleEvent(const mpv_event& event) {
+  switch (event.event_id) {
+    case MPV_EVENT_PROPERTY_CHANGE: {
+      const auto* property = static_cast<const mpv_event_property*>(event.data);
+      const bool isDouble = property->format == MPV_FORMAT_DOUBLE;
+      const bool isFlag = property->format == MPV_FORMAT_FLAG;
+      switch (event.reply_userdata) {
+        case kTimePos:
+          if (isDouble) {
+            timePos_ = *static_cast<double*>(property->data);
+            if (pinnedMs_ && !paused_ && timePos_ > landedPts_ + 1e-4) pinnedMs_.reset();
+          }
+          break;
+        case kDuration:
+          if (isDouble && open_) duration_ = *static_cast<double*>(property->data);
+          break;
+        case kEofReached:
+          eof_ = isFlag && *static_cast<int*>(property->data) != 0;
+          break;
+        case kPause:
+          if (isFlag) paused_ = *static_cast<int*>(property->data) != 0;
+          break;
+        default:
+          break;
+      }
+      break;
+    }
+    case MPV_EVENT_START_FILE:
+      if (load_ && load_->entryId < 0) {
+        load_->entryId = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
+      }
+      break;
+    case MPV_EVENT_FILE_LOADED:
+      if (load_ && load_->entryId >= 0) load_->loaded = true;
+      break;
+    case MPV_EVENT_SEEK:
+      if (seek_) seek_->sawSeek = true;
+      break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+      if (load_ && load_->loaded) load_->restarted = true;
+      if (seek_ && seek_->sawSeek) seek_->restarted = true;
+      break;
+    case MPV_EVENT_END_FILE: {
+      const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+      const int error = end->reason == MPV_END_FILE_REASON_ERROR ? end->error
+                        : end->reason == MPV_END_FILE_REASON_EOF ? MPV_ERROR_NOTHING_TO_PLAY
+                                                                 : MPV_ERROR_GENERIC;
+      if (load_ && load_->entryId >= 0 && end->playlist_entry_id == load_->entryId) {
+        load_->ended = true;
+        load_->error = error;
+      } else if (open_ && end->playlist_entry_id == entryId_) {
+        // keep-open holds a finished movie, so this only comes on failure.
+        open_ = false;
+        entryId_ = -1;
+        if (renderer_) renderer_->SetHasPicture(false);
+        emit Failed(OpenFailure(path_, error, true));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void MediaEngine::Command(std::initializer_list<const char*> args) {
+  std::vector<const char*> argv(args);
+  argv.push_back(nullptr);
+  mpv_command(handle_->get(), argv.data());
+}
+
+void MediaEngine::SetFlag(const char* name, bool value) {
+  int flag = value ? 1 : 0;
+  mpv_set_property(handle_->get(), name, MPV_FORMAT_FLAG, &flag);
+}
+
+std::optional<double> MediaEngine::GetDouble(const char* name) const {
+  double value = 0;
+  if (mpv_get_property(handle_->get(), name, MPV_FORMAT_DOUBLE, &value) < 0) return std::nullopt;
+  return value;
+}
+
+std::optional<int64_t> MediaEngine::GetInt(const char* name) const {
+  int64_t value = 0;
+  if (mpv_get_property(handle_->get(), name, MPV_FORMAT_INT64, &value) < 0) return std::nullopt;
+  return value;
+}
+
+void MediaEngine::RequireOpen() const {
+  if (!open_) throw EMCIDeviceError(QStringLiteral("No MCI device open"));
+}
+
+void MediaEngine::Open(const QString& fileName) {
+  if (fileName.isEmpty()) throw EMCIDeviceError(QStringLiteral("No movie file was given to open"));
+  Close();
+  // An absolute path: the engine never takes a name that starts with "/" for
+  // a URL or an option, and it goes over as one argument of the command.
+  const QString path = QFileInfo(fileName).absoluteFilePath();
+  const QByteArray encoded = QFile::encodeName(path);
+
+  DrainEvents();
+  SetFlag("pause", true);
+  paused_ = true;
+  demuxerOffset_ = 1.0;
+  mpv_set_property_string(handle_->get(), "hr-seek-demuxer-offset", "1");
+  if (renderer_) renderer_->SetHasPicture(false);
+
+  load_ = std::make_unique<LoadWatch>();
+  Command({"loadfile", encoded.constData()});
+  const bool finished = WaitUntil([this] { return load_->restarted || load_->ended; },
+                                  kOpenDeadlineSeconds);
+  if (!finished) {
+    Command({"stop"});
+    WaitUntil([this] { return load_->ended; }, 1.0);
+    load_.reset();
+    throw EMCIDeviceError(
+        QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played")
+            .arg(path));
+  }
+  if (load_->ended) {
+    const QString message = OpenFailure(path, load_->error, load_->loaded);
+    load_.reset();
+    throw EMCIDeviceError(message);
+  }
+  entryId_ = load_->entryId;
+  load_.reset();
+
+  path_ = path;
+  duration_ = std::max(0.0, GetDouble("duration").value_or(0));
+  firstPts_ = timePos_ = std::max(0.0, GetDouble("time-pos").value_or(0));
+  const auto width = GetInt("dwidth");
+  const auto height = GetInt("dheight");
+  const bool hasVideo = width && height && *width > 0 && *height > 0;
+  pictureSize_ = hasVideo ? QSize(static_cast<int>(*width), static_cast<int>(*height)) : QSize();
+  frameRate_ = 0;
+  if (hasVideo) {
+    frameRate_ = GetDouble("container-fps").value_or(0);
+    if (!(frameRate_ > 0)) frameRate_ = GetDouble("estimated-vf-fps").value_or(0);
+  }
+  eof_ = false;
+  atEnd_ = false;
+  stopped_ = true;
+  pinnedMs_.reset();
+  open_ = true;
+  if (renderer_) renderer_->SetHasPicture(hasVideo);
+}
+
+QString MediaEngine::OpenFailure(const QString& path, int code, bool afterLoad) const {
+  const QFileInfo info(path);
+  QString why;
+  if (!info.exists()) {
+    why = QStringLiteral("the file was not found");
+  } else if (info.isDir()) {
+    why = QStringLiteral("it is a folder, not a movie file");
+  } else if (!info.isReadable()) {
+    why = QStringLiteral("the file cannot be read (permission denied)");
+  } else if (info.size() == 0) {
+    why = QStringLiteral("the file is empty");
+  } else {
+    switch (code) {
+      case MPV_ERROR_UNKNOWN_FORMAT:
+        why = QStringLiteral("it is not a movie that can be played");
+        break;
+      case MPV_ERROR_NOTHING_TO_PLAY:
+        why = QStringLiteral("it holds no picture or sound that can be played");
+        break;
+      case MPV_ERROR_AO_INIT_FAILED:
+        why = QStringLiteral("there is no usable audio output");
+        break;
+      case MPV_ERROR_VO_INIT_FAILED:
+        why = QStringLiteral("there is no usable video output");
+        break;
+      case MPV_ERROR_LOADING_FAILED:
+        why = QStringLiteral("the file could not be read");
+        break;
+      default:
+        why = afterLoad ? QStringLiteral("there is no usable video or audio output for it")
+                        : QStringLiteral("the engine reports: %1").arg(MpvErrorText(code));
+        break;
+    }
+  }
+  return QStringLiteral("Cannot open \"%1\": %2").arg(path, why);
+}
+
+void MediaEngine::Close() {
+  if (!open_) return;
+  open_ = false;
+  entryId_ = -1;
+  pinnedMs_.reset();
+  Command({"stop"});
+  if (renderer_) renderer_->SetHasPicture(false);
+}
+
+int64_t MediaEngine::LengthMs() const {
+  RequireOpen();
+  return static_cast<int64_t>(std::floor(duration_ * 1000.0 + 1e-6));
+}
+
+int64_t MediaEngine::FrameCount() const {
+  RequireOpen();
+  return frameRate_ > 0 ? std::llround(duration_ * frameRate_) : 0;
+}
+
+int64_t MediaEngine::PositionMs() const {
+  const int64_t length = LengthMs();
+  // At the end the engine's clock runs a little past or short of the length;
+  // the control reports the length itself, so that the two meet.
+  if (eof_ || atEnd_) return length;
+  if (pinnedMs_) return *pinnedMs_;
+  const auto ms = static_cast<int64_t>(std::floor(timePos_ * 1000.0 + 1e-6));
+  return std::clamp<int64_t>(ms, 0, length);
+}
+
+TMPModes MediaEngine::Mode() const {
+  RequireOpen();
+  if (eof_ || atEnd_) return TMPModes::mpStopped;
+  if (paused_) return stopped_ ? TMPModes::mpStopped : TMPModes::mpPaused;
+  return TMPModes::mpPlaying;
+}
+
+void MediaEngine::Play() {
+  RequireOpen();
+  if (PositionMs() >= LengthMs()) Seek(0);
+  SetFlag("pause", false);
+  paused_ = false;
+  stopped_ = false;
+  atEnd_ = false;
+}
+
+void MediaEngine::Pause() {
+  switch (Mode()) {
+    case TMPModes::mpPlaying:
+      SetFlag("pause", true);
+      paused_ = true;
+      stopped_ = false;
+      break;
+    case TMPModes::mpPaused:
+      SetFlag("pause", false);
+      paused_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void MediaEngine::Stop() {
+  RequireOpen();
+  SetFlag("pause", true);
+  paused_ = true;
+  stopped_ = true;
+}
+
+double MediaEngine::FrameStart(int64_t ms) const {
+  const double seconds = static_cast<double>(ms) / 1000.0;
+  if (!(frameRate_ > 0)) return seconds;
+  const int64_t last = std::max<int64_t>(0, FrameCount() - 1);
+  const auto frame = static_cast<int64_t>(std::floor((seconds - firstPts_) * frameRate_ + 1e-6));
+  return firstPts_ + static_cast<double>(std::clamp<int64_t>(frame, 0, last)) / frameRate_;
+}
+
+bool MediaEngine::SeekTo(double seconds) {
+  DrainEvents();
+  seek_ = std::make_unique<SeekWatch>();
+  const QByteArray target = QByteArray::number(seconds, 'f', 6);
+  const char* argv[] = {"seek", target.constData(), "absolute+exact", nullptr};
+  bool landed = false;
+  if (mpv_command(handle_->get(), argv) >= 0) {
+    landed = WaitUntil([this] { return seek_->restarted; }, kSeekDeadlineSeconds);
+  }
+  seek_.reset();
+  return landed;
+}
+
+bool MediaEngine::Seek(int64_t ms) {
+  if (ms < 0 || ms > LengthMs()) return false;
+  SetFlag("pause", true);
+  paused_ = true;
+  stopped_ = true;
+  atEnd_ = false;
+
+  const double target = FrameStart(ms);
+  SeekTo(target);
+  if (frameRate_ > 0) {
+    // A late landing shows a later frame than asked for: back the demuxer off
+    // further and seek again.
+    for (int retry = 0; retry < kMaxLateSeekRetries; ++retry) {
+      const auto landed = GetDouble("time-pos");
+      if (!landed || *landed <= target + 0.5 / frameRate_) break;
+      demuxerOffset_ *= 2;
+      mpv_set_property_string(handle_->get(), "hr-seek-demuxer-offset",
+                              QByteArray::number(demuxerOffset_, 'f', 3).constData());
+      ++lateSeekRetries_;
+      SeekTo(target);
+    }
+  }
+  landedPts_ = timePos_ = GetDouble("time-pos").value_or(target);
+  int eof = 0;
+  mpv_get_property(handle_->get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
+  eof_ = eof != 0;
+  pinnedMs_ = ms;
+  return true;
+}
+
+void MediaEngine::SeekToEnd() {
+  Seek(LengthMs());
+  atEnd_ = true;
+}

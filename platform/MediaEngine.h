@@ -1,0 +1,112 @@
+#pragma once
+// The playback engine behind the media player control. One libmpv handle,
+// used from the GUI thread only; the engine's callbacks merely post work here.
+//
+// Loading and seeking are synchronous: they wait on the engine's event queue
+// directly (no nested Qt event loop, so no other handler or timer runs in the
+// middle), with a deadline. Everything the timers read (position, end of
+// movie, pause) is kept current from the engine's property updates, so reading
+// it never waits for the engine.
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "platform/MediaTypes.h"
+
+class MpvHandle;
+class VideoRenderer;
+struct mpv_event;
+
+class MediaEngine : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    QString audioOutput;  // empty: the system's output, silence when there is none
+    bool probe = false;   // no picture and no sound: for measuring movies only
+  };
+
+  explicit MediaEngine(const Options& options, QObject* parent = nullptr);
+  ~MediaEngine() override;
+
+  // Opens a movie (closing the one open first) and returns once its first frame
+  // is ready, paused at the start. Raises EMCIDeviceError with a message that
+  // names the file and says what went wrong.
+  void Open(const QString& fileName);
+  void Close();
+  bool IsOpen() const { return open_; }
+
+  void Play();
+  void Pause();
+  void Stop();
+  // Shows the frame that covers `ms` and leaves the movie stopped there.
+  // Returns false, changing nothing, for a target outside [0, length].
+  bool Seek(int64_t ms);
+  void SeekToEnd();
+
+  int64_t PositionMs() const;
+  int64_t LengthMs() const;
+  double FrameRate() const { return frameRate_; }
+  int64_t FrameCount() const;
+  // The picture's display size (pixel aspect applied); empty without video.
+  QSize PictureSize() const { return pictureSize_; }
+  TMPModes Mode() const;
+
+  VideoRenderer* Renderer() const { return renderer_.get(); }
+
+  // Extra seeks made because the engine landed late (tests read it).
+  int LateSeekRetries() const { return lateSeekRetries_; }
+
+ signals:
+  // An open movie was dropped by the engine while playing (a read error, a
+  // lost output); the movie is closed and the message says why.
+  void Failed(const QString& message);
+
+ private:
+  struct LoadWatch;
+  struct SeekWatch;
+
+  static void OnWakeup(void* self);
+  void DrainEvents();
+  void HandleEvent(const mpv_event& event);
+  template <class Done>
+  bool WaitUntil(Done done, double seconds);
+
+  void RequireOpen() const;
+  void Command(std::initializer_list<const char*> args);
+  void SetFlag(const char* name, bool value);
+  std::optional<double> GetDouble(const char* name) const;
+  std::optional<int64_t> GetInt(const char* name) const;
+  bool SeekTo(double seconds);
+  double FrameStart(int64_t ms) const;
+  QString OpenFailure(const QString& path, int code, bool afterLoad) const;
+
+  std::unique_ptr<MpvHandle> handle_;
+  std::unique_ptr<VideoRenderer> renderer_;
+  std::atomic<bool> wakeupQueued_{false};
+  std::unique_ptr<LoadWatch> load_;
+  std::unique_ptr<SeekWatch> seek_;
+
+  bool open_ = false;
+  int64_t entryId_ = -1;
+  QString path_;
+  double duration_ = 0;
+  double timePos_ = 0;
+  double firstPts_ = 0;
+  double frameRate_ = 0;
+  QSize pictureSize_;
+  bool paused_ = true;
+  bool seeking_ = false;
+  bool eof_ = false;
+  bool stopped_ = true;   // the control's "stopped", as opposed to "paused"
+  bool atEnd_ = false;    // moved to the end by SeekToEnd
+  double demuxerOffset_ = 1.0;
+  int lateSeekRetries_ = 0;
+  // After a seek the position reads the target until playback moves on.
+  std::optional<int64_t> pinnedMs_;
+  double landedPts_ = 0;
+};

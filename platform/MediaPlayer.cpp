@@ -1,0 +1,238 @@
+#include "platform/MediaPlayer.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QToolButton>
+#include <algorithm>
+#include <limits>
+
+#include "platform/ErrorBox.h"
+#include "platform/FrameMath.h"
+#include "platform/MediaButtonIcons.h"
+#include "platform/MediaEngine.h"
+#include "platform/VideoRenderer.h"
+
+namespace {
+
+// Error code kept for a seek outside the movie.
+constexpr int kErrorOutOfRange = 282;
+// Room around each button for the focus frame.
+constexpr int kButtonMargin = 2;
+
+int32_t To32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+TMediaPlayer::TMediaPlayer(QWidget* parent, const TMediaPlayerOptions& options)
+    : QWidget(parent),
+      engine_(std::make_unique<MediaEngine>(
+          MediaEngine::Options{options.audioOutput, options.probe})) {
+  setFocusPolicy(Qt::StrongFocus);
+  for (int kind = 0; kind < kButtonKinds; ++kind) {
+    const auto button = static_cast<TMPBtnType>(kind);
+    auto* tool = new QToolButton(this);
+    tool->setObjectName(QStringLiteral("bt") + MediaButtonCaption(button));
+    tool->setText(MediaButtonCaption(button));
+    tool->setToolTip(MediaButtonCaption(button));
+    tool->setAccessibleName(MediaButtonCaption(button));
+    tool->setIcon(MediaButtonIcon(button, *style()));
+    tool->setAutoRaise(false);
+    tool->setFocusPolicy(Qt::NoFocus);
+    connect(tool, &QToolButton::clicked, this, [this, button] {
+      focused_ = button;
+      update();
+      Click(button);
+    });
+    buttons_[kind] = tool;
+  }
+  SetVisibleButtons(TButtonSet(0x01FF));
+  SetEnabledButtons(TButtonSet(0x01FF));
+}
+
+TMediaPlayer::~TMediaPlayer() = default;
+
+QString TMediaPlayer::FileName() const { return fileName_; }
+void TMediaPlayer::SetFileName(const QString& name) { fileName_ = name; }
+
+void TMediaPlayer::Open() {
+  timeFormat_ = TMPTimeFormats::tfMilliseconds;
+  engine_->Open(fileName_);
+  error_ = 0;
+  if (VideoRenderer* renderer = engine_->Renderer()) {
+    // A newly opened movie is scaled to its natural size until told otherwise.
+    renderer->SetTargetRect(QRect(QPoint(0, 0), engine_->PictureSize()));
+  }
+}
+
+void TMediaPlayer::Close() { engine_->Close(); }
+bool TMediaPlayer::IsOpen() const { return engine_->IsOpen(); }
+void TMediaPlayer::Play() { engine_->Play(); }
+void TMediaPlayer::Pause() { engine_->Pause(); }
+void TMediaPlayer::Stop() { engine_->Stop(); }
+
+int64_t TMediaPlayer::ToMs(int64_t value) const {
+  if (timeFormat_ == TMPTimeFormats::tfFrames && engine_->FrameRate() > 0) {
+    return frames::MsOfFrame(value, engine_->FrameRate());
+  }
+  return value;
+}
+
+void TMediaPlayer::Seek(int32_t to) {
+  error_ = engine_->Seek(ToMs(to)) ? 0 : kErrorOutOfRange;
+}
+
+void TMediaPlayer::Rewind() { Seek(0); }
+
+void TMediaPlayer::SeekToEnd() {
+  engine_->SeekToEnd();
+  error_ = 0;
+}
+
+int32_t TMediaPlayer::Position() const {
+  const int64_t ms = engine_->PositionMs();
+  if (timeFormat_ != TMPTimeFormats::tfFrames) return To32(ms);
+  if (ms >= engine_->LengthMs()) return To32(engine_->FrameCount());
+  return To32(frames::FrameOfMs(ms, engine_->FrameRate()));
+}
+
+int32_t TMediaPlayer::Length() const {
+  if (timeFormat_ == TMPTimeFormats::tfFrames) return To32(engine_->FrameCount());
+  return To32(engine_->LengthMs());
+}
+
+TMPModes TMediaPlayer::Mode() const { return engine_->Mode(); }
+TMPTimeFormats TMediaPlayer::TimeFormat() const { return timeFormat_; }
+void TMediaPlayer::SetTimeFormat(TMPTimeFormats format) { timeFormat_ = format; }
+double TMediaPlayer::FrameRate() const { return engine_->IsOpen() ? engine_->FrameRate() : 0; }
+
+QWidget* TMediaPlayer::Display() const {
+  return engine_->Renderer() ? engine_->Renderer()->Display() : nullptr;
+}
+
+void TMediaPlayer::SetDisplay(QWidget* display) {
+  if (VideoRenderer* renderer = engine_->Renderer()) renderer->SetDisplay(display);
+}
+
+QRect TMediaPlayer::DisplayRect() const {
+  return engine_->Renderer() ? engine_->Renderer()->TargetRect() : QRect();
+}
+
+void TMediaPlayer::SetDisplayRect(const QRect& rect) {
+  if (VideoRenderer* renderer = engine_->Renderer()) renderer->SetTargetRect(rect);
+}
+
+TButtonSet TMediaPlayer::EnabledButtons() const { return enabled_; }
+
+void TMediaPlayer::SetEnabledButtons(TButtonSet buttons) {
+  enabled_ = buttons;
+  for (int kind = 0; kind < kButtonKinds; ++kind) {
+    buttons_[kind]->setEnabled(buttons.contains(static_cast<TMPBtnType>(kind)));
+  }
+}
+
+int TMediaPlayer::Error() const { return error_; }
+
+TButtonSet TMediaPlayer::VisibleButtons() const { return visible_; }
+
+void TMediaPlayer::SetVisibleButtons(TButtonSet buttons) {
+  visible_ = buttons;
+  for (int kind = 0; kind < kButtonKinds; ++kind) {
+    buttons_[kind]->setVisible(buttons.contains(static_cast<TMPBtnType>(kind)));
+  }
+  if (!visible_.contains(focused_)) MoveFocus(+1);
+  LayoutButtons();
+}
+
+QToolButton* TMediaPlayer::Button(TMPBtnType button) const { return buttons_[button]; }
+
+void TMediaPlayer::Click(TMPBtnType button) {
+  if (!visible_.contains(button) || !enabled_.contains(button)) return;
+  RunGuarded([&] {
+    DoOwnAction(button);
+    emit PostClick(button);
+  });
+}
+
+void TMediaPlayer::DoOwnAction(TMPBtnType button) {
+  switch (button) {
+    case btPlay: Play(); break;
+    case btPause: Pause(); break;
+    case btStop: Stop(); break;
+    case btNext: SeekToEnd(); break;
+    case btPrev: Rewind(); break;
+    case btStep:
+    case btBack: {
+      // One frame forward or back, from where the movie stands.
+      const double rate = engine_->FrameRate();
+      if (rate <= 0) break;
+      const int64_t frame = frames::FrameOfMs(engine_->PositionMs(), rate);
+      error_ = engine_->Seek(frames::MsOfFrame(frame + (button == btStep ? 1 : -1), rate))
+                   ? 0 : kErrorOutOfRange;
+      break;
+    }
+    case btRecord:
+    case btEject:
+      // Movies can neither be recorded nor ejected.
+      break;
+  }
+}
+
+void TMediaPlayer::MoveFocus(int step) {
+  int index = focused_;
+  for (int tries = 0; tries < kButtonKinds; ++tries) {
+    index += step;
+    if (index < 0 || index >= kButtonKinds) return;  // the ends do not wrap
+    if (visible_.contains(static_cast<TMPBtnType>(index))) {
+      focused_ = static_cast<TMPBtnType>(index);
+      update();
+      return;
+    }
+  }
+}
+
+void TMediaPlayer::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Space: Click(focused_); break;
+    case Qt::Key_Left: MoveFocus(-1); break;
+    case Qt::Key_Right: MoveFocus(+1); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+void TMediaPlayer::LayoutButtons() {
+  int count = 0;
+  for (int kind = 0; kind < kButtonKinds; ++kind) count += visible_.contains(static_cast<TMPBtnType>(kind));
+  if (count == 0) return;
+  const int step = width() / count;
+  int x = 0;
+  for (int kind = 0; kind < kButtonKinds; ++kind) {
+    if (!visible_.contains(static_cast<TMPBtnType>(kind))) continue;
+    buttons_[kind]->setGeometry(x + kButtonMargin, kButtonMargin, step - 2 * kButtonMargin,
+                                height() - 2 * kButtonMargin);
+    x += step;
+  }
+}
+
+void TMediaPlayer::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutButtons();
+}
+
+void TMediaPlayer::paintEvent(QPaintEvent*) {
+  if (!hasFocus() || !visible_.contains(focused_)) return;
+  QPainter painter(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.rect = buttons_[focused_]->geometry().adjusted(-kButtonMargin + 1, -kButtonMargin + 1,
+                                                         kButtonMargin - 1, kButtonMargin - 1);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
