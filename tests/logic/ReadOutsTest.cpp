@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "app/ReadOuts.h"
+#include "FakePlayer.h"
+#include "platform/Errors.h"
+
+using readouts::Piece;
+using readouts::Which;
+
+namespace {
+
+// Runs f, which must raise E, and returns the error's message.
+template <class E>
+QString MessageOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const E& e) {
+    return e.message();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "other error: " << e.what();
+    return {};
+  }
+  ADD_FAILURE() << "nothing raised";
+  return {};
+}
+
+}  // namespace
+
+TEST(TimeText, TableOfPositionsAndPieces) {
+  struct Row {
+    int32_t ms;
+    const char* whole;
+    const char* h;
+    const char* m;
+    const char* s;
+  };
+  const Row rows[] = {
+      {0, "00:00:00", "00", "00", "00"},
+      {999, "00:00:00", "00", "00", "00"},  // never rounded up
+      {9'999, "00:00:09", "00", "00", "09"},
+      {10'000, "00:00:10", "00", "00", "10"},
+      {70'000, "00:01:10", "00", "01", "10"},
+      {600'000, "00:10:00", "00", "10", "00"},
+      {3'599'999, "00:59:59", "00", "59", "59"},
+      {3'600'000, "01:00:00", "01", "00", "00"},
+      {3'725'000, "01:02:05", "01", "02", "05"},
+      {36'000'000, "010:00:00", "010", "00", "00"},
+      {360'000'000, "0100:00:00", "0100", "00", "00"},
+      {INT32_MAX, "0596:31:23", "0596", "31", "23"},
+  };
+  FakePlayer player;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.ms);
+    player.position = r.ms;
+    player.lengthMs = r.ms;
+    for (Which w : {Which::Position, Which::Length}) {
+      EXPECT_EQ(TimeText(player, w, Piece::Whole), QString::fromLatin1(r.whole));
+      EXPECT_EQ(TimeText(player, w, Piece::Hours), QString::fromLatin1(r.h));
+      EXPECT_EQ(TimeText(player, w, Piece::Minutes), QString::fromLatin1(r.m));
+      EXPECT_EQ(TimeText(player, w, Piece::Seconds), QString::fromLatin1(r.s));
+    }
+  }
+}
+
+TEST(TimeText, WhichChoosesPositionOrLength) {
+  FakePlayer player;
+  player.position = 70'000;
+  player.lengthMs = 3'600'000;
+  EXPECT_EQ(TimeText(player, Which::Position, Piece::Whole), "00:01:10");
+  EXPECT_EQ(TimeText(player, Which::Length, Piece::Whole), "01:00:00");
+}
+
+TEST(FrameTexts, WholeMillisecondRateAgreesWithDivision) {
+  FakePlayer player;  // 25 fps, 40 ms per frame
+  player.position = 1'999;
+  player.lengthMs = 4'000;
+  EXPECT_EQ(CurrentFrameText(player, 40), "49");
+  EXPECT_EQ(TotalFramesText(player, 40), "100");
+  player.position = 2'000;
+  EXPECT_EQ(CurrentFrameText(player, 40), "50");
+}
+
+TEST(FrameTexts, FractionalRateUsesExactRateNotRoundedMsPerFrame) {
+  FakePlayer player;
+  player.frameRate = 24000.0 / 1001.0;  // 23.976 fps; MsPerFrame rounds to 42
+  player.position = 10'010;              // exactly the start of frame 240
+  player.lengthMs = 60'060;              // 1440 frames
+  EXPECT_EQ(CurrentFrameText(player, 42), "240");  // 10010 div 42 would give 238
+  EXPECT_EQ(TotalFramesText(player, 42), "1440");
+  player.position = 10'009;
+  EXPECT_EQ(CurrentFrameText(player, 42), "239");
+}
+
+TEST(FrameTexts, WithoutVideoCountsWholeMillisecondsPerFrame) {
+  FakePlayer player;
+  player.frameRate = 0;
+  player.position = 1'999;
+  player.lengthMs = 10'000;
+  EXPECT_EQ(CurrentFrameText(player, 40), "49");
+  EXPECT_EQ(TotalFramesText(player, 40), "250");
+}
+
+TEST(FrameTexts, MsPerFrameZeroIsDivisionByZero) {
+  FakePlayer player;
+  player.position = 1'000;
+  player.lengthMs = 4'000;
+  for (double rate : {25.0, 0.0}) {
+    player.frameRate = rate;
+    EXPECT_EQ(MessageOf<EDivByZero>([&] { CurrentFrameText(player, 0); }), "Division by zero");
+    EXPECT_EQ(MessageOf<EDivByZero>([&] { TotalFramesText(player, 0); }), "Division by zero");
+  }
+}
+
+TEST(CalcMsPerFrame, RoundsHalvesToEvenAndLeavesMilliseconds) {
+  struct Row {
+    int32_t lengthMs, frames, expected;
+  };
+  const Row rows[] = {
+      {60'000, 1'500, 40},  // 25 fps
+      {60'000, 1'800, 33},  // 30 fps: 33.33
+      {60'060, 1'800, 33},  // 29.97 fps: 33.37
+      {60'000, 1'440, 42},  // 24 fps: 41.67
+      {60'060, 1'440, 42},  // 23.976 fps: 41.71
+      {60'000, 900, 67},    // 15 fps: 66.67
+      {125, 2, 62},         // 62.5: half to even, down
+      {83, 2, 42},          // 41.5: half to even, up
+      {5, 2, 2},            // 2.5
+      {7, 2, 4},            // 3.5
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.lengthMs);
+    FakePlayer player;
+    player.lengthMs = r.lengthMs;
+    player.lengthFrames = r.frames;
+    EXPECT_EQ(CalcMsPerFrame(player), r.expected);
+    EXPECT_EQ(player.format, TMPTimeFormats::tfMilliseconds);
+    EXPECT_EQ(player.formatChanges, 2);
+  }
+}
+
+TEST(CalcMsPerFrame, ZeroFrameCountRaisesFloatingPointErrors) {
+  FakePlayer player;
+  player.lengthFrames = 0;
+  player.lengthMs = 500;
+  EXPECT_EQ(MessageOf<EZeroDivide>([&] { CalcMsPerFrame(player); }),
+            "Floating point division by zero");
+  EXPECT_EQ(player.format, TMPTimeFormats::tfMilliseconds);
+  player.lengthMs = 0;
+  EXPECT_EQ(MessageOf<EInvalidOp>([&] { CalcMsPerFrame(player); }),
+            "Invalid floating point operation");
+  EXPECT_EQ(player.format, TMPTimeFormats::tfMilliseconds);
+}
+
+TEST(FramesPerSecond, ExamplesAndZeroDivisors) {
+  FakePlayer player;
+  player.lengthMs = 60'000;
+  EXPECT_EQ(FramesPerSecondText(player, 40), "25");
+  EXPECT_EQ(FramesPerSecondText(player, 33), "30");  // 1818 div 60
+  EXPECT_EQ(FramesPerSecondText(player, 42), "23");
+  EXPECT_EQ(MessageOf<EDivByZero>([&] { FramesPerSecond(player, 0); }), "Division by zero");
+  player.lengthMs = 999;  // shorter than one second
+  EXPECT_EQ(MessageOf<EDivByZero>([&] { FramesPerSecond(player, 40); }), "Division by zero");
+}
+
+class KbPerSec : public ::testing::Test {
+ protected:
+  QString MakeFile(const QString& name, qint64 size) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(f.resize(size));  // sparse: no data is written
+    return path;
+  }
+  QTemporaryDir dir;
+  FakePlayer player;
+};
+
+TEST_F(KbPerSec, RoundsKilobytesUpAndDividesByWholeSeconds) {
+  player.fileName = MakeFile("movie.mpg", 1'500'000);
+  player.lengthMs = 60'000;
+  EXPECT_EQ(KbPerSecText(player), "24");  // 1465 KB over 60 s
+
+  player.fileName = MakeFile("tiny.mpg", 1);
+  player.lengthMs = 1'000;
+  EXPECT_EQ(KbPerSecText(player), "1");
+}
+
+TEST_F(KbPerSec, FileLargerThan32BitsGivesPositiveFigure) {
+  const qint64 threeGb = qint64{3} << 30;
+  player.fileName = MakeFile("big.mpg", threeGb);
+  player.lengthMs = 7'200'000;  // two hours
+  EXPECT_EQ(FileSizeOf(player.fileName), threeGb);
+  EXPECT_EQ(KbPerSecText(player), "436");  // 3 145 728 KB over 7200 s
+}
+
+TEST_F(KbPerSec, MissingFileOrFolderCountsAsZero) {
+  player.lengthMs = 60'000;
+  player.fileName = dir.filePath("absent.mpg");
+  EXPECT_EQ(KbPerSecText(player), "0");
+  EXPECT_EQ(FileSizeOf(dir.path()), 0);
+  EXPECT_EQ(FileSizeOf(QString()), 0);
+}
+
+TEST_F(KbPerSec, RelativeNameIsTakenFromTheCurrentFolder) {
+  MakeFile("here.mpg", 2'048);
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  const int64_t size = FileSizeOf("here.mpg");
+  QDir::setCurrent(previous);
+  EXPECT_EQ(size, 2'048);
+}
+
+TEST_F(KbPerSec, MovieShorterThanOneSecondIsDivisionByZero) {
+  player.fileName = MakeFile("short.mpg", 10'000);
+  player.lengthMs = 500;
+  EXPECT_EQ(MessageOf<EDivByZero>([&] { KbPerSecText(player); }), "Division by zero");
+}
+
+TEST(StatusText, TableOfModes) {
+  EXPECT_EQ(StatusTextForMode(TMPModes::mpNotReady), QString("Not Ready"));
+  EXPECT_EQ(StatusTextForMode(TMPModes::mpStopped), QString("Stopped"));
+  EXPECT_EQ(StatusTextForMode(TMPModes::mpPlaying), QString("Playing"));
+  EXPECT_EQ(StatusTextForMode(TMPModes::mpSeeking), QString("Seeking"));
+  EXPECT_EQ(StatusTextForMode(TMPModes::mpPaused), QString("Paused"));
+  EXPECT_EQ(StatusTextForMode(TMPModes::mpRecording), std::nullopt);
+  EXPECT_EQ(StatusTextForMode(TMPModes::mpOpen), std::nullopt);
+
+  FakePlayer player;
+  player.mode = TMPModes::mpPaused;
+  EXPECT_EQ(StatusText(player), QString("Paused"));
+}
