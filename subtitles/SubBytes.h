@@ -1,0 +1,38 @@
+#pragma once
+// The byte classes that both subtitle readers test each byte against.
+
+#include <array>
+#include <cstdint>
+
+namespace subbytes {
+
+inline constexpr unsigned char kCR = 13;
+inline constexpr unsigned char kLF = 10;
+inline constexpr unsigned char kCtrlZ = 26;  // ends the file
+
+constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// The bytes that may enter a text line in a single-byte file: blank to ")",
+// "," "-" ".", digits, ":" ";", "?" "@", the Latin letters, 169, 174, and the
+// upper half from 192 where national letters lie. Every other byte (control
+// characters, "*" "+" "/" "<" "=" ">" "[" "\" "]" "^" "_" "`" "{" "|" "}" "~",
+// 127 to 168, 170 to 173, 175 to 191) is dropped.
+constexpr bool IsLegacyTextByte(unsigned char c) {
+  return (c >= 32 && c <= 41) || (c >= 44 && c <= 46) || (c >= 48 && c <= 59) ||
+         c == 63 || c == 64 || (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c == 169 ||
+         c == 174 || c >= 192;
+}
+
+// The text bytes of a file: in UTF-8 every byte of a multi-byte character
+// (every byte from 128) is text; below 128 the single-byte rules hold.
+using TTextBytes = std::array<bool, 256>;
+
+constexpr TTextBytes TextBytes(bool utf8) {
+  TTextBytes table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] = IsLegacyTextByte(static_cast<unsigned char>(c)) || (utf8 && c >= 128);
+  }
+  return table;
+}
+
+}  // namespace subbytes

@@ -1,0 +1,170 @@
+#include "subtitles/SubEncoding.h"
+
+#include <iconv.h>
+
+#include <QSet>
+#include <cstdint>
+#include <cstring>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+namespace {
+
+QString LanguageOf(const QString& localeName) {
+  QString lang = localeName;
+  for (const QChar stop : {QLatin1Char('_'), QLatin1Char('.'), QLatin1Char('@'), QLatin1Char('-')}) {
+    const qsizetype at = lang.indexOf(stop);
+    if (at >= 0) lang.truncate(at);
+  }
+  return lang.toLower();
+}
+
+// The table of one single-byte code page, each byte converted on its own.
+std::array<char16_t, 256> BuildTable(const QByteArray& codePage) {
+  std::array<char16_t, 256> table{};
+  for (int b = 0; b < 256; ++b) table[b] = static_cast<char16_t>(b);
+  iconv_t cd = iconv_open("UTF-16LE", codePage.constData());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return table;
+  for (int b = 0; b < 256; ++b) {
+    char in = static_cast<char>(b);
+    unsigned char out[8] = {};
+    char* inPtr = &in;
+    char* outPtr = reinterpret_cast<char*>(out);
+    size_t inLeft = 1, outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    if (done == static_cast<size_t>(-1) || sizeof out - outLeft != 2) {
+      table[b] = u'\uFFFD';
+    } else {
+      table[b] = static_cast<char16_t>(out[0] | (out[1] << 8));
+    }
+  }
+  iconv_close(cd);
+  return table;
+}
+
+const std::array<char16_t, 256>& TableOf(const QByteArray& codePage) {
+  static std::mutex lock;
+  static std::map<QByteArray, std::array<char16_t, 256>> tables;
+  std::lock_guard guard(lock);
+  auto it = tables.find(codePage);
+  if (it == tables.end()) it = tables.emplace(codePage, BuildTable(codePage)).first;
+  return it->second;
+}
+
+// Length of the valid UTF-8 sequence at p (lead byte >= 0x80), 0 if invalid.
+int Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
+  const unsigned char c = *p;
+  int length;
+  unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+    if (c == 0xE0) lo = 0xA0;          // overlong
+    if (c == 0xED) hi = 0x9F;          // surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+    if (c == 0xF0) lo = 0x90;          // overlong
+    if (c == 0xF4) hi = 0x8F;          // above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (end - p < length) return 0;
+  if (p[1] < lo || p[1] > hi) return 0;
+  for (int i = 2; i < length; ++i) {
+    if ((p[i] & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+QByteArray LegacyCodePageOfLocale(const QString& localeName) {
+  static const QSet<QString> cyrillic = {
+      QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("be"), QStringLiteral("bg"),
+      QStringLiteral("mk"), QStringLiteral("sr"), QStringLiteral("kk"), QStringLiteral("ky"),
+      QStringLiteral("tt"), QStringLiteral("mn"), QStringLiteral("ba"), QStringLiteral("tg"),
+      QStringLiteral("cv"), QStringLiteral("os"), QStringLiteral("ce"), QStringLiteral("sah")};
+  static const QSet<QString> centralEuropean = {
+      QStringLiteral("pl"), QStringLiteral("cs"), QStringLiteral("sk"), QStringLiteral("hu"),
+      QStringLiteral("sl"), QStringLiteral("hr"), QStringLiteral("ro"), QStringLiteral("sq"),
+      QStringLiteral("bs"), QStringLiteral("hsb"), QStringLiteral("dsb"), QStringLiteral("tk")};
+  const QString lang = LanguageOf(localeName);
+  const bool latinScript = localeName.contains(QStringLiteral("@latin"), Qt::CaseInsensitive) ||
+                           localeName.contains(QStringLiteral("Latn"));
+  if (lang == QStringLiteral("sr") && latinScript) return "CP1250";
+  if (cyrillic.contains(lang)) return "CP1251";
+  if (centralEuropean.contains(lang)) return "CP1250";
+  if (lang == QStringLiteral("el")) return "CP1253";
+  if (lang == QStringLiteral("tr") || lang == QStringLiteral("az") || lang == QStringLiteral("uz")) {
+    return "CP1254";
+  }
+  return "CP1252";
+}
+
+QByteArray SystemLegacyCodePage() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return LegacyCodePageOfLocale(QString::fromLocal8Bit(value));
+  }
+  return LegacyCodePageOfLocale(QString());
+}
+
+bool IsMultiByteUtf8(std::string_view bytes) {
+  auto p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto end = p + bytes.size();
+  bool multiByte = false;
+  while (p < end) {
+    // Most subtitle text is ASCII: step over it eight bytes at a time.
+    while (end - p >= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      if (word & 0x8080808080808080ull) break;
+      p += 8;
+    }
+    if (p == end) break;
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    const int length = Utf8SequenceLength(p, end);
+    if (length == 0) return false;
+    multiByte = true;
+    p += length;
+  }
+  return multiByte;
+}
+
+bool HasUtf8Bom(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF"); }
+
+TSubTextDecoder TSubTextDecoder::Utf8() {
+  TSubTextDecoder decoder;
+  decoder.utf8_ = true;
+  return decoder;
+}
+
+TSubTextDecoder TSubTextDecoder::Legacy(const QByteArray& codePage) {
+  TSubTextDecoder decoder;
+  decoder.table_ = TableOf(codePage);
+  return decoder;
+}
+
+QString TSubTextDecoder::Decode(std::string_view bytes) const {
+  if (bytes.empty()) return QString();
+  if (utf8_) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  for (const char c : bytes) *out++ = table_[static_cast<unsigned char>(c)];
+  return text;
+}
+
+TSubTextDecoder TakeTextEncoding(std::string_view& bytes, const QByteArray& legacyCodePage) {
+  if (HasUtf8Bom(bytes)) {
+    bytes.remove_prefix(3);
+    return TSubTextDecoder::Utf8();
+  }
+  if (IsMultiByteUtf8(bytes)) return TSubTextDecoder::Utf8();
+  return TSubTextDecoder::Legacy(legacyCodePage);
+}

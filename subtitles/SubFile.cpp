@@ -1,0 +1,84 @@
+#include "subtitles/SubFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <limits>
+
+#include "platform/Errors.h"
+
+namespace {
+
+[[noreturn]] void RaiseOpenError(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      throw EInOutError(QStringLiteral("File not found"));
+    case EMFILE:
+    case ENFILE:
+      throw EInOutError(QStringLiteral("Too many open files"));
+    default:
+      throw EInOutError(QStringLiteral("File access denied"));
+  }
+}
+
+// An open file descriptor, closed when it goes out of scope (also on errors).
+class TOpenFile {
+ public:
+  explicit TOpenFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty()) throw EInOutError(QStringLiteral("File not found"));
+    // Non-blocking, so that a pipe in place of a file cannot hang the open.
+    fd_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) RaiseOpenError(errno);
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+      ::close(fd_);
+      throw EInOutError(QStringLiteral("File access denied"));
+    }
+    size_ = info.st_size;
+  }
+  ~TOpenFile() { ::close(fd_); }
+  TOpenFile(const TOpenFile&) = delete;
+  TOpenFile& operator=(const TOpenFile&) = delete;
+
+  off_t Size() const { return size_; }
+
+  // Reads up to count bytes, fewer only at the end of the file.
+  std::string Read(std::size_t count) {
+    std::string bytes;
+    bytes.resize(count);
+    std::size_t done = 0;
+    while (done < count) {
+      const ssize_t n = ::read(fd_, bytes.data() + done, count - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw EInOutError(QStringLiteral("Disk read error"));
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
+  }
+
+ private:
+  int fd_ = -1;
+  off_t size_ = 0;
+};
+
+}  // namespace
+
+std::string ReadSubFileBytes(const QString& path) {
+  TOpenFile file(path);
+  std::string bytes = file.Read(static_cast<std::size_t>(file.Size()));
+  // A file that grew while it was read: the rest as well.
+  for (std::string more; !(more = file.Read(1 << 16)).empty();) bytes += more;
+  return bytes;
+}
+
+std::string ReadSubFileStart(const QString& path, std::size_t count) {
+  TOpenFile file(path);
+  return file.Read(count);
+}

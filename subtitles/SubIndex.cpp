@@ -1,0 +1,61 @@
+#include "subtitles/SubIndex.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "subtitles/SubNumber.h"
+
+namespace {
+
+bool FindInFalling(const std::vector<int32_t>& values, int32_t count, int32_t frame) {
+  int32_t lo = 1;
+  int32_t hi = std::min<int32_t>(count, static_cast<int32_t>(values.size()));
+  while (hi >= lo) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    const int32_t value = values[static_cast<std::size_t>(mid - 1)];
+    if (frame == value) return true;
+    if (frame < value) {
+      lo = mid + 1;  // smaller values lie at higher positions
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& index) {
+  index.Clear();
+  const uint32_t reading = list.LatestReading(curSubFile);
+  if (reading == 0) return;
+  // A reading's entries stand together in the list, so the walk ends after them.
+  bool inReading = false;
+  for (const ListRecordSub* node = list.Head(); node; node = node->Next) {
+    const bool ours = node->Reading == reading && node->Data.SubFileName == curSubFile;
+    if (!ours) {
+      if (inReading) break;
+      continue;
+    }
+    inReading = true;
+    index.SubStarts.push_back(DecimalToInt32(node->Data.StartFrame));
+    index.SubEnds.push_back(DecimalToInt32(node->Data.EndFrame));
+  }
+  // Already falling for a file in time order: then the sort only checks.
+  const auto falling = std::greater<int32_t>();
+  if (!std::is_sorted(index.SubStarts.begin(), index.SubStarts.end(), falling)) {
+    std::sort(index.SubStarts.begin(), index.SubStarts.end(), falling);
+  }
+  if (!std::is_sorted(index.SubEnds.begin(), index.SubEnds.end(), falling)) {
+    std::sort(index.SubEnds.begin(), index.SubEnds.end(), falling);
+  }
+  index.SubCount = static_cast<int32_t>(index.SubStarts.size());
+}
+
+bool FindSubStart(const TSubIndex& index, int32_t count, int32_t frame) {
+  return FindInFalling(index.SubStarts, count, frame);
+}
+
+bool FindSubEnd(const TSubIndex& index, int32_t count, int32_t frame) {
+  return FindInFalling(index.SubEnds, count, frame);
+}

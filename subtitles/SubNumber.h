@@ -1,0 +1,42 @@
+#pragma once
+// Decimal numbers as the subtitle readers collect them: the digits as written,
+// with their value kept up to date digit by digit, so that converting after
+// every digit costs nothing and a long run of digits is read in linear time.
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+class TDigits {
+ public:
+  void Add(char digit) {
+    text_.push_back(digit);
+    if (value_ <= INT32_MAX) value_ = value_ * 10 + (digit - '0');
+  }
+  void Clear() {
+    text_.clear();
+    value_ = 0;
+  }
+  bool IsEmpty() const { return text_.empty(); }
+  const std::string& Text() const { return text_; }
+
+  // The number as a 32-bit integer. An empty text or a number beyond 32 bits
+  // raises EConvertError "'<text>' is not a valid integer value".
+  int32_t Value() const;
+
+ private:
+  std::string text_;
+  int64_t value_ = 0;  // saturates just past INT32_MAX
+};
+
+// Raises EConvertError for text as the integer conversion does.
+[[noreturn]] void RaiseNotAnInteger(const QString& text);
+
+// Decimal text as a 32-bit integer (an optional sign, then digits); anything
+// else raises EConvertError.
+int32_t DecimalToInt32(const QString& text);
+
+// Two's-complement wrap of a 64-bit result into 32 bits, as 32-bit arithmetic gives.
+constexpr int32_t Wrap32(int64_t value) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
