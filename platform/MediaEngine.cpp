@@ -271,7 +271,9 @@ void MediaEngine::Open(const QString& fileName) {
   eof_ = false;
   atEnd_ = false;
   stopped_ = true;
-  pinnedMs_.reset();
+  // The first frame need not start at 0, but an opened movie stands at 0.
+  landedPts_ = timePos_;
+  pinnedMs_ = 0;
   open_ = true;
   if (renderer_) renderer_->SetHasPicture(hasVideo);
 }

@@ -58,6 +58,9 @@ class MediaEngine : public QObject {
 
   VideoRenderer* Renderer() const { return renderer_.get(); }
 
+  // The engine's own clock, unclamped (tests check where a seek landed).
+  double EngineSeconds() const { return GetDouble("time-pos").value_or(-1); }
+
   // Extra seeks made because the engine landed late (tests read it).
   int LateSeekRetries() const { return lateSeekRetries_; }
 
