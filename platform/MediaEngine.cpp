@@ -53,9 +53,6 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
       {"pause", "yes"},
       {"hwdec", "no"},
       {"hr-seek", "yes"},
-      // Some demuxers land past the target unless they back off further than
-      // one keyframe interval; Seek doubles this while it lands late.
-      {"hr-seek-demuxer-offset", "1"},
       {"vo", options.probe ? "null" : "libmpv"},
       {"audio-fallback-to-null", "yes"},
   };
@@ -211,6 +208,13 @@ std::optional<double> MediaEngine::GetDouble(const char* name) const {
   return value;
 }
 
+QByteArray MediaEngine::GetString(const char* name) const {
+  char* value = mpv_get_property_string(handle_->get(), name);
+  const QByteArray text(value ? value : "");
+  mpv_free(value);
+  return text;
+}
+
 std::optional<int64_t> MediaEngine::GetInt(const char* name) const {
   int64_t value = 0;
   if (mpv_get_property(handle_->get(), name, MPV_FORMAT_INT64, &value) < 0) return std::nullopt;
@@ -232,8 +236,6 @@ void MediaEngine::Open(const QString& fileName) {
   DrainEvents();
   SetFlag("pause", true);
   paused_ = true;
-  demuxerOffset_ = 1.0;
-  mpv_set_property_string(handle_->get(), "hr-seek-demuxer-offset", "1");
   if (renderer_) renderer_->SetHasPicture(false);
 
   load_ = std::make_unique<LoadWatch>();
@@ -268,6 +270,12 @@ void MediaEngine::Open(const QString& fileName) {
     frameRate_ = GetDouble("container-fps").value_or(0);
     if (!(frameRate_ > 0)) frameRate_ = GetDouble("estimated-vf-fps").value_or(0);
   }
+  // MPEG streams have no index: their demuxer lands up to a keyframe interval
+  // late unless it backs off first. Indexed containers land exactly without.
+  const QString format = QString::fromUtf8(GetString("file-format"));
+  demuxerOffset_ = format.contains(QLatin1String("mpeg")) ? 1.0 : 0.0;
+  mpv_set_property_string(handle_->get(), "hr-seek-demuxer-offset",
+                          QByteArray::number(demuxerOffset_, 'f', 3).constData());
   eof_ = false;
   atEnd_ = false;
   stopped_ = true;
@@ -419,7 +427,7 @@ bool MediaEngine::Seek(int64_t ms) {
     for (int retry = 0; retry < kMaxLateSeekRetries; ++retry) {
       const auto landed = GetDouble("time-pos");
       if (!landed || *landed <= target + 0.5 / frameRate_) break;
-      demuxerOffset_ *= 2;
+      demuxerOffset_ = std::max(0.5, demuxerOffset_ * 2);
       mpv_set_property_string(handle_->get(), "hr-seek-demuxer-offset",
                               QByteArray::number(demuxerOffset_, 'f', 3).constData());
       ++lateSeekRetries_;

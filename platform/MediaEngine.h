@@ -9,6 +9,7 @@
 // it never waits for the engine.
 
 #include <QObject>
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <atomic>
@@ -84,6 +85,7 @@ class MediaEngine : public QObject {
   void SetFlag(const char* name, bool value);
   std::optional<double> GetDouble(const char* name) const;
   std::optional<int64_t> GetInt(const char* name) const;
+  QByteArray GetString(const char* name) const;
   bool SeekTo(double seconds);
   double FrameStart(int64_t ms) const;
   QString OpenFailure(const QString& path, int code, bool afterLoad) const;
@@ -107,7 +109,8 @@ class MediaEngine : public QObject {
   bool eof_ = false;
   bool stopped_ = true;   // the control's "stopped", as opposed to "paused"
   bool atEnd_ = false;    // moved to the end by SeekToEnd
-  double demuxerOffset_ = 1.0;
+  // How far the demuxer backs off before an exact seek; doubled while late.
+  double demuxerOffset_ = 0;
   int lateSeekRetries_ = 0;
   // After a seek the position reads the target until playback moves on.
   std::optional<int64_t> pinnedMs_;

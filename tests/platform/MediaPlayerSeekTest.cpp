@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PlayerFixture.h"
 #include "platform/MediaEngine.h"
 #include "support/Clips.h"
@@ -20,23 +22,32 @@ class SeekTest : public testing::Test {
 };
 TMediaPlayer* SeekTest::player_ = nullptr;
 
-TEST_F(SeekTest, LandsOnTheFrameThatCoversTheTarget) {
-  // Targets across the movie, in and between frames, forward and backward.
-  const int targets[] = {0, 39, 40, 1001, 33333, 61234, 119960, 45000, 12, 98765, 5000, 119000};
-  const double frame = 1.0 / player_->FrameRate();
+// Seeks to each target and checks that the frame shown starts at or before
+// the target (the first frame for a target before it) and lasts past it.
+void ExpectExactLandings(TMediaPlayer& player, const std::vector<int>& targets) {
+  const double frame = 1.0 / player.FrameRate();
   for (int target : targets) {
     SCOPED_TRACE(target);
-    player_->Seek(target);
-    EXPECT_EQ(player_->Error(), 0);
-    EXPECT_EQ(player_->Position(), target);
-    EXPECT_EQ(player_->Mode(), TMPModes::mpStopped);
-    const double landed = player_->Engine().EngineSeconds();
+    player.Seek(target);
+    EXPECT_EQ(player.Error(), 0);
+    EXPECT_EQ(player.Position(), target);
+    EXPECT_EQ(player.Mode(), TMPModes::mpStopped);
+    const double landed = player.Engine().EngineSeconds();
     const double wanted = target / 1000.0;
-    // The frame shown starts at or before the target (the first frame for a
-    // target before it) and lasts past it.
     EXPECT_LT(landed - 1e-3, std::max(wanted, frame));
     EXPECT_GT(landed + frame + 1e-3, wanted);
   }
+}
+
+TEST_F(SeekTest, LandsOnTheFrameThatCoversTheTarget) {
+  // Across the movie, in and between frames, forward and backward.
+  ExpectExactLandings(*player_, {0, 39, 40, 1001, 33333, 61234, 119960, 45000, 12, 98765, 5000, 119000});
+}
+
+TEST(SeekLongKeyframeInterval, LandsExactlyWhereKeyframesAreFourSecondsApart) {
+  auto player = MakeTestPlayer();
+  OpenClip(*player, clips::Path(QStringLiteral("gop100.mpeg")));
+  ExpectExactLandings(*player, {3960, 7999, 15000, 29000, 21040, 11111, 26680, 100});
 }
 
 TEST_F(SeekTest, TargetsOutsideTheMovieAreRefusedQuietly) {

@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
   // Listing the tests (CTest's discovery) needs no application.
   bool withApp = true;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--no-qapp") == 0) withApp = false;
+    if (std::strcmp(argv[i], "--gtest_list_tests") == 0) withApp = false;
   }
+  // Tests never need a display server.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   std::unique_ptr<QApplication> app;
   if (withApp) {

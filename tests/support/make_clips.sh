@@ -2,7 +2,7 @@
 # Makes the test clips in the folder given (once: a stamp marks a finished set).
 set -euo pipefail
 dir=$1
-version=1
+version=2
 [ -f "$dir/.stamp" ] && [ "$(cat "$dir/.stamp")" = "$version" ] && exit 0
 mkdir -p "$dir"
 cd "$dir"
@@ -24,6 +24,8 @@ ff -f lavfi -i "$(pattern 320x240 25 0.5)" -f lavfi -i "$(tone 0.5)" \
 ff -f lavfi -i "$(tone 4)" -c:a mp2 -f mpeg audioonly.mpg
 ff -f lavfi -i "$(pattern 320x240 25 120)" -f lavfi -i "$(tone 120)" \
    -c:v mpeg1video -b:v 400k -c:a mp2 -b:a 64k -f mpeg long120.mpg
+# MPEG-2 with keyframes 4 s apart: exact seeks need the demuxer to back off far.
+ff -f lavfi -i "$(pattern 320x240 25 30)" -c:v mpeg2video -g 100 -b:v 600k -f vob gop100.mpeg
 ff -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=10" -f lavfi -i "$(tone 10)" \
    -c:v libx264 -preset veryfast -pix_fmt yuv420p -g 50 -c:a aac h264_720p.mp4
 
