@@ -1,0 +1,16 @@
+#pragma once
+// The program's own message boxes: an error box with an OK button and a
+// confirmation with Yes and No, both captioned with the application's title.
+
+#include <QString>
+#include <functional>
+
+void ShowMessageError(const QString& text);
+// True when the user answers Yes.
+bool ConfirmYesNo(const QString& text);
+
+// Tests answer the boxes instead of a person: the error sink receives the text
+// shown, the confirmation sink returns the answer. Empty functions restore the
+// boxes.
+void SetMessageBoxSinks(std::function<void(const QString&)> errorSink,
+                        std::function<bool(const QString&)> confirmSink);

@@ -1,0 +1,26 @@
+#pragma once
+// Adding the navigator's chosen file to the play list: a movie goes into the
+// Video Files list with a record in the movie list (an AVI file first gets the
+// extension .mpg on disk), a subtitle file into the Subtitles list, read at
+// once, if a listed movie has its base name. Afterwards the selections of both
+// lists point at the chosen file and its partner.
+
+#include <QString>
+#include <functional>
+
+class TFileListBox;
+class TMovList;
+
+// The two messages of a refused Add.
+extern const QString kUnpairedSubtitleMessage;
+extern const QString kRenameFailedMessage;
+
+// The extension key of a path: the first four characters of its extension,
+// dot included, with the letters a to z upper-cased (".mpeg" gives ".MPE").
+QString ExtensionKey(const QString& path);
+
+// Returns true when a movie was added. `loadSubFile` reads an accepted
+// subtitle file (its full path); an error it raises ends the Add, the name
+// staying listed. With nothing selected in the navigator nothing is added.
+bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles,
+              TMovList& movList, const std::function<void(const QString&)>& loadSubFile);
