@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "subtitles/SubNumber.h"
+#include "platform/IntConvert.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& i
       continue;
     }
     inReading = true;
-    index.SubStarts.push_back(DecimalToInt32(node->Data.StartFrame));
-    index.SubEnds.push_back(DecimalToInt32(node->Data.EndFrame));
+    index.SubStarts.push_back(StrToInt(node->Data.StartFrame));
+    index.SubEnds.push_back(StrToInt(node->Data.EndFrame));
   }
   // Already falling for a file in time order: then the sort only checks.
   const auto falling = std::greater<int32_t>();

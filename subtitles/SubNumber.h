@@ -32,10 +32,6 @@ class TDigits {
 // Raises EConvertError for text as the integer conversion does.
 [[noreturn]] void RaiseNotAnInteger(const QString& text);
 
-// Decimal text as a 32-bit integer (an optional sign, then digits); anything
-// else raises EConvertError.
-int32_t DecimalToInt32(const QString& text);
-
 // Two's-complement wrap of a 64-bit result into 32 bits, as 32-bit arithmetic gives.
 constexpr int32_t Wrap32(int64_t value) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));

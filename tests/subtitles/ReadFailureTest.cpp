@@ -1,0 +1,109 @@
+// Readings that fail: the message, what stays in the list, the file closed and
+// the staging record's lines empty.
+
+#include <gtest/gtest.h>
+
+#include "SubTestSupport.h"
+#include "playlist/MovieList.h"
+#include "subtitles/SubtitleStore.h"
+
+namespace {
+
+struct FailureCase {
+  const char* name;
+  std::string bytes;
+  QString message;
+  std::vector<SubEntry> kept;  // entries read before the failure
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReadFailure, StopsWithTheMessageKeepingWhatWasRead) {
+  const FailureCase& c = GetParam();
+  SubFiles files;
+  const QString path = files.Write("m.srt", c.bytes);
+  TSubtitleStore store("CP1252");
+  store.SetSubRate(40, 25);
+  store.DataSub().Line1 = "on screen";
+  const int openBefore = OpenFileCount();
+  EXPECT_EQ(ErrorOf([&] { store.LoadSubFile(path, nullptr); }), c.message);
+  EXPECT_EQ(OpenFileCount(), openBefore);
+  EXPECT_EQ(FileOrder(store.SubList(), "m.srt"), c.kept);
+  EXPECT_TRUE(store.DataSub().Line1.isEmpty() && store.DataSub().Line2.isEmpty() &&
+              store.DataSub().Line3.isEmpty());
+}
+
+const std::string kGoodBlock = "1\r\n00:00:04,000 --> 00:00:06,000\r\nFirst\r\nline two\r\n\r\n";
+
+const FailureCase kFailureCases[] = {
+    {"StartWithoutMilliseconds", kGoodBlock + "2\r\n00:00:07 --> 00:00:08,000\r\nB\r\n\r\n",
+     "'' is not a valid integer value", {{"100", "150", "First", "line two"}}},
+    {"BlockWithoutNumberLine", kGoodBlock + "00:00:07,000 --> 00:00:08,000\r\nB\r\n\r\n",
+     "'' is not a valid integer value", {{"100", "150", "First", "line two"}}},
+    {"BlankOnTheNumberLine", "1 \r\n", "'' is not a valid integer value", {}},
+    {"HoursBeyond32Bits", kGoodBlock + "2\r\n99999999999:00:00,000 --> 0:0:1,0\r\n",
+     "'99999999999' is not a valid integer value", {{"100", "150", "First", "line two"}}},
+    // The end frame is converted after every digit: the tenth fails.
+    {"FrameBeyond32Bits", "{1}{2}a\r\n{3}{99999999999}b\r\n",
+     "'9999999999' is not a valid integer value", {{"1", "2", "a"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadFailure, testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadFailureFile, MissingFileIsNotFound) {
+  SubFiles files;
+  TSubtitleStore store("CP1252");
+  store.SetSubRate(40, 25);
+  for (auto load : {+[](TSubtitleStore& s, const QString& p) { s.LoadSubFile(p, nullptr); },
+                    +[](TSubtitleStore& s, const QString& p) { s.LoadFrameSubs(p); },
+                    +[](TSubtitleStore& s, const QString& p) { s.LoadTimeSubs(p, nullptr); }}) {
+    EXPECT_EQ(ErrorOf([&] { load(store, files.Path("none.srt")); }), "File not found");
+    EXPECT_EQ(ErrorOf([&] { load(store, files.Path("no/such/dir/none.srt")); }), "File not found");
+  }
+  EXPECT_EQ(store.SubList().Size(), 0u);
+}
+
+TEST(ReadFailureRate, NoFrameDurationYetIsDivisionByZero) {
+  SubFiles files;
+  TSubtitleStore store("CP1252");
+  const QString path = files.Write("m.srt", kGoodBlock);
+  EXPECT_EQ(ErrorOf([&] { store.LoadSubFile(path, nullptr); }), "Division by zero");
+}
+
+// A help player that fails, or measures 0 frames: the error, the help player
+// closed, and nothing of the file read.
+TEST(ReadFailureRate, HelpPlayerFailuresStopTheReading) {
+  struct Case {
+    FakeMoviePlayer::FailAt failAt;
+    int32_t ms, frames;
+    QString message;
+  };
+  const Case cases[] = {
+      {FakeMoviePlayer::FailAt::Open, 4000, 100, "Cannot open the movie"},
+      {FakeMoviePlayer::FailAt::Length, 4000, 100, "Length unknown"},
+      {FakeMoviePlayer::FailAt::Nothing, 4000, 0, "Floating point division by zero"},
+      {FakeMoviePlayer::FailAt::Nothing, 0, 0, "Invalid floating point operation"},
+  };
+  for (const Case& c : cases) {
+    SubFiles files;
+    TMovList movies;
+    AddMov(movies, {"m", "m.mpg", "/films/m.mpg"});
+    FakeMoviePlayer main, help;
+    main.fileName = "/films/other.mpg";
+    help.failAt = c.failAt;
+    help.lengthMs = c.ms;
+    help.lengthFrames = c.frames;
+    const TSubRateSources sources{movies, main, help, 40};
+    TSubtitleStore store("CP1252");
+    const QString path = files.Write("m.srt", kGoodBlock);
+    EXPECT_EQ(ErrorOf([&] { store.LoadSubFile(path, &sources); }), c.message);
+    EXPECT_FALSE(help.IsOpen());
+    EXPECT_EQ(help.closes, help.opens - (c.failAt == FakeMoviePlayer::FailAt::Open ? 1 : 0));
+    EXPECT_EQ(store.SubList().Size(), 0u);
+  }
+}
+
+}  // namespace

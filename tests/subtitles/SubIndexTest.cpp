@@ -1,0 +1,169 @@
+// The index of the paired file, its searches, FindSub and the pairing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <set>
+
+#include "SubTestSupport.h"
+#include "subtitles/SubtitleStore.h"
+
+namespace {
+
+std::vector<int32_t> Positions(const std::vector<int32_t>& values, int32_t count) {
+  return {values.begin(), values.begin() + count};
+}
+
+std::string FrameFile(const std::vector<std::pair<int, int>>& frames) {
+  std::string bytes;
+  for (const auto& [start, end] : frames) {
+    char line[64];
+    std::snprintf(line, sizeof line, "{%d}{%d}text\r\n", start, end);
+    bytes += line;
+  }
+  return bytes;
+}
+
+// A time-based file of n entries as films have them: rising starts, durations
+// of 1 to 7 s, sometimes overlapping the next entry, sometimes out of order.
+std::string RealSizedTimeFile(int n) {
+  std::mt19937 random(42);
+  std::string bytes;
+  int ms = 2000;
+  auto time = [](int t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d,%03d", t / 3600000, t / 60000 % 60,
+                  t / 1000 % 60, t % 1000);
+    return std::string(text);
+  };
+  for (int i = 1; i <= n; ++i) {
+    const int start = (i % 97 == 0) ? ms - 30000 : ms;  // now and then out of order
+    const int end = start + 1000 + static_cast<int>(random() % 6000);
+    bytes += std::to_string(i) + "\r\n" + time(start) + " --> " + time(end) +
+             "\r\nLine of entry " + std::to_string(i) + "\r\n\r\n";
+    ms += 500 + static_cast<int>(random() % 4000);
+  }
+  return bytes;
+}
+
+TEST(SubIndex, LastEntryOfTheFileFirst) {
+  SubFiles files;
+  TSubtitleStore store("CP1252");
+  store.LoadSubFile(files.Write("m.sub", FrameFile({{100, 150}, {200, 250}, {300, 350}})), nullptr);
+  TFileListState subs{{"m.sub"}};
+  store.SelectPairedSub({{"m.mpg"}, 0}, subs);
+  EXPECT_EQ(store.Index().SubCount, 3);
+  EXPECT_EQ(Positions(store.Index().SubStarts, 3), (std::vector<int32_t>{300, 200, 100}));
+  EXPECT_EQ(Positions(store.Index().SubEnds, 3), (std::vector<int32_t>{350, 250, 150}));
+}
+
+TEST(SubIndex, NewestReadingOfAFileNameReplacesTheOlder) {
+  SubFiles files;
+  TSubtitleStore store("CP1252");
+  store.LoadSubFile(files.Write("a/m.sub", FrameFile({{100, 150}, {200, 250}, {300, 350}})), nullptr);
+  store.LoadSubFile(files.Write("other.sub", FrameFile({{1000, 1100}})), nullptr);
+  store.LoadSubFile(files.Write("b/m.sub", FrameFile({{120, 170}, {220, 270}})), nullptr);
+  TFileListState subs{{"m.sub", "other.sub"}};
+  store.SelectPairedSub({{"m.mpg"}, 0}, subs);
+  EXPECT_EQ(store.SubList().Size(), 6u);  // the list keeps every entry
+  EXPECT_EQ(Positions(store.Index().SubStarts, store.Index().SubCount),
+            (std::vector<int32_t>{220, 120}));
+  // The same file read again gives the same index, not a doubled one.
+  store.LoadSubFile(files.Path("b/m.sub"), nullptr);
+  store.BuildSubIndex();
+  EXPECT_EQ(Positions(store.Index().SubStarts, store.Index().SubCount),
+            (std::vector<int32_t>{220, 120}));
+  store.SelectPairedSub({{"other.mpg"}, 0}, subs);
+  EXPECT_EQ(Positions(store.Index().SubStarts, store.Index().SubCount),
+            (std::vector<int32_t>{1000}));
+}
+
+// A real-sized file of several thousand entries, some overlapping, some out of
+// order: the searches find every start and every end, and nothing else.
+TEST(SubIndex, SearchesFindEveryEntryOfARealSizedFile) {
+  SubFiles files;
+  TSubtitleStore store("CP1252");
+  store.SetSubRate(40, 25);
+  store.LoadSubFile(files.Write("film.srt", RealSizedTimeFile(5000)), nullptr);
+  TFileListState subs{{"film.srt"}};
+  store.SelectPairedSub({{"film.avi"}, 0}, subs);
+  const TSubIndex& index = store.Index();
+  ASSERT_EQ(index.SubCount, 5000);
+  std::set<int32_t> starts, ends;
+  for (const ListRecordSub* n = store.SubList().Head(); n; n = n->Next) {
+    const int32_t start = n->Data.StartFrame.toInt(), end = n->Data.EndFrame.toInt();
+    starts.insert(start);
+    ends.insert(end);
+    EXPECT_TRUE(FindSubStart(index, index.SubCount, start)) << start;
+    EXPECT_TRUE(FindSubEnd(index, index.SubCount, end)) << end;
+  }
+  const int32_t top = std::max(*starts.rbegin(), *ends.rbegin());
+  for (int32_t frame = -2; frame <= top + 2; ++frame) {
+    ASSERT_EQ(FindSubStart(index, index.SubCount, frame), starts.contains(frame)) << frame;
+    ASSERT_EQ(FindSubEnd(index, index.SubCount, frame), ends.contains(frame)) << frame;
+  }
+}
+
+TEST(SubIndex, SearchLooksOnlyAtTheFirstCountPositions) {
+  TSubIndex index;
+  index.SubStarts = {300, 200, 100};
+  index.SubEnds = {350, 250, 150};
+  index.SubCount = 3;
+  EXPECT_TRUE(FindSubStart(index, 3, 100));
+  EXPECT_FALSE(FindSubStart(index, 2, 100));
+  EXPECT_FALSE(FindSubEnd(index, 0, 350));
+  EXPECT_FALSE(FindSubStart(TSubIndex{}, 0, 0));
+}
+
+TEST(FindSub, FirstFromTheHeadByFileNameAndStartText) {
+  SubFiles files;
+  TSubtitleStore store("CP1252");
+  store.LoadSubFile(files.Write("m.sub", "{100}{150}early\r\n{100}{160}later\r\n{0200}{250}zero\r\n"), nullptr);
+  store.LoadSubFile(files.Write("n.sub", "{100}{150}other file\r\n"), nullptr);
+  const ListRecordSub* found = FindSub(store.SubList(), "m.sub", "100");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->Data.Line1, "later");  // the one later in the file
+  EXPECT_EQ(FindSub(store.SubList(), "m.sub", "200"), nullptr);  // written as 0200
+  EXPECT_EQ(FindSub(store.SubList(), "x.sub", "100"), nullptr);
+}
+
+class Pairing : public testing::Test {
+ protected:
+  Pairing() {
+    store.LoadSubFile(files.Write("Matrix.sub", FrameFile({{10, 20}})), nullptr);
+    store.LoadSubFile(files.Write("Matrix.txt", FrameFile({{30, 40}, {50, 60}})), nullptr);
+  }
+  SubFiles files;
+  TSubtitleStore store{"CP1252"};
+  TFileListState movies{{"Alien.mpg", "Matrix.mpg"}, 1};
+  TFileListState subs{{"Matrix.sub", "Matrix.txt", "matrix.srt"}};
+};
+
+TEST_F(Pairing, LastMatchingFileInListOrderIsPaired) {
+  store.DataSub().Line1 = "previous movie";
+  store.SelectPairedSub(movies, subs);
+  EXPECT_EQ(subs.Selected, 1);
+  EXPECT_EQ(store.CurSubFile(), "Matrix.txt");
+  EXPECT_EQ(Positions(store.Index().SubStarts, store.Index().SubCount),
+            (std::vector<int32_t>{50, 30}));
+  EXPECT_TRUE(store.DataSub().Line1.isEmpty());
+}
+
+TEST_F(Pairing, MovieWithoutSubtitlesEmptiesSelectionFileAndIndex) {
+  store.SelectPairedSub(movies, subs);
+  store.DataSub().Line1 = "on screen";
+  movies.Selected = 0;  // Alien: nothing pairs ("matrix.srt" differs in case anyway)
+  store.SelectPairedSub(movies, subs);
+  EXPECT_EQ(subs.Selected, -1);
+  EXPECT_TRUE(store.CurSubFile().isEmpty());
+  EXPECT_EQ(store.Index().SubCount, 0);
+  EXPECT_TRUE(store.DataSub().Line1.isEmpty());
+  movies.Selected = -1;  // no movie selected pairs nothing either
+  subs.Selected = 2;
+  store.SelectPairedSub(movies, subs);
+  EXPECT_EQ(subs.Selected, -1);
+}
+
+}  // namespace

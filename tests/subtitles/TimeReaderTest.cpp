@@ -1,0 +1,78 @@
+// The time-based reader: one table of files and the entries they give, read
+// for a 25 fps movie (40 ms a frame).
+
+#include <gtest/gtest.h>
+
+#include "SubTestSupport.h"
+#include "subtitles/SubtitleStore.h"
+
+namespace {
+
+struct TimeCase {
+  const char* name;
+  std::string bytes;
+  std::vector<SubEntry> entries;  // in file order
+};
+
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
+
+class TimeReader : public testing::TestWithParam<TimeCase> {};
+
+TEST_P(TimeReader, ReadsEntries) {
+  const TimeCase& c = GetParam();
+  SubFiles files;
+  TSubtitleStore store("CP1252");
+  store.SetSubRate(40, 25);
+  store.LoadSubFile(files.Write("movie.srt", c.bytes), nullptr);
+  EXPECT_EQ(FileOrder(store.SubList(), "movie.srt"), c.entries);
+}
+
+const TimeCase kTimeCases[] = {
+    {"CrLfBlocks",
+     "1\r\n00:00:04,000 --> 00:00:06,000\r\nHello\r\nWorld\r\n\r\n"
+     "2\r\n00:01:00,000 --> 01:00:00,040\r\nAgain\r\n\r\n",
+     {{"100", "150", "Hello", "World"}, {"1500", "90001", "Again"}}},
+    {"BareLfEndsLinesToo",
+     "1\n00:00:04,000 --> 00:00:06,000\nHello\nWorld\n\n2\n00:01:00,000 --> 00:01:01,000\nAgain\n\n",
+     {{"100", "150", "Hello", "World"}, {"1500", "1525", "Again"}}},
+    {"ThirdAndFurtherLinesJoinLine3",
+     "1\r\n00:00:04,000 --> 00:00:06,000\r\na\r\nb\r\nc\r\nd\r\n\r\n", {{"100", "150", "a", "b", "cd"}}},
+    {"BlankAfterEndTimeBecomesLine1",
+     "1\r\n00:00:04,000 --> 00:00:06,000 \r\nHello\r\nWorld\r\n\r\n",
+     {{"100", "150", " ", "Hello", "World"}}},
+    {"DigitsColonsCommasDashesAreTextAngleBracketsDropped",
+     "1\r\n00:00:04,000 --> 00:00:06,000\r\n<i>At 12:30, well->done</i>\r\n\r\n",
+     {{"100", "150", "iAt 12:30, well-donei"}}},
+    {"LastBlockWithoutEmptyLineIsLost",
+     "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB\n",
+     {{"25", "50", "A"}}},
+    {"MinimumGapAgainstThePreviousEnd",
+     "1\n00:00:04,000 --> 00:00:06,000\nA\n\n2\n00:00:06,200 --> 00:00:08,000\nB\n\n"
+     "3\n00:00:08,400 --> 00:00:09,000\nC\n\n",
+     {{"100", "150", "A"}, {"160", "200", "B"}, {"210", "225", "C"}}},
+    {"MillisecondsAsWritten", "1\n00:00:01,5 --> 00:00:01,500\nA\n\n", {{"25", "37", "A"}}},
+    {"CtrlZEndsTheFile",
+     "1\r\n00:00:04,000 --> 00:00:06,000\r\nA\r\n\r\n\x1a" "2\r\n00:00:07,000 --> 00:00:08,000\r\nB\r\n\r\n",
+     {{"100", "150", "A"}}},
+    {"EmptyLinesAddNothing",
+     "\r\n\r\n1\r\n00:00:04,000 --> 00:00:06,000\r\nA\r\n\r\n\r\n\r\n"
+     "2\r\n00:00:07,000 --> 00:00:08,000\r\nB\r\n\r\n",
+     {{"100", "150", "A"}, {"175", "200", "B"}}},
+    {"EndWithoutMillisecondsAddsNothing", "1\n00:00:04,000 --> 00:00:06\nA\n\n", {}},
+    {"EmptyFile", "", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimeReader, testing::ValuesIn(kTimeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TimeReaderRate, TimesCountFramesAtTheExactRate) {
+  SubFiles files;
+  TSubtitleStore store("CP1252");
+  store.SetSubRate(42, 24000.0 / 1001.0);
+  store.LoadSubFile(files.Write("m.srt", "1\n01:00:00,000 --> 01:00:01,000\nA\n\n"), nullptr);
+  EXPECT_EQ(FileOrder(store.SubList(), "m.srt"),
+            (std::vector<SubEntry>{{"86313", "86337", "A"}}));
+  EXPECT_EQ(store.LastEndFrame(), 86337);
+}
+
+}  // namespace
