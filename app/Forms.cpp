@@ -1,0 +1,53 @@
+#include "app/Forms.h"
+
+#include <QApplication>
+
+#include "app/AboutBox.h"
+#include "app/MainForm.h"
+#include "app/ProgramPicture.h"
+#include "playlist/OpenForm.h"
+#include "subtitles/PreviewForm.h"
+#include "windows/FullScreen.h"
+#include "windows/JumpFrame.h"
+#include "windows/JumpTime.h"
+#include "windows/NormalScreen.h"
+#include "windows/Resolution.h"
+
+namespace {
+
+template <class Form>
+void Release(Form*& form) {
+  delete form;
+  form = nullptr;
+}
+
+}  // namespace
+
+void SetApplicationTitle() {
+  QApplication::setApplicationName(kApplicationTitle);
+  QApplication::setWindowIcon(ProgramIcon());
+}
+
+void CreateForms(const TMediaPlayerOptions& options) {
+  MainForm = new TMainForm(options);
+  NormalScreenForm = new TNormalScreenForm;
+  AboutBox = new TAboutBox;
+  JumpFrameForm = new TJumpFrameForm;
+  JumpTimeForm = new TJumpTimeForm;
+  OpenForm = new TOpenForm;
+  PreviewForm = new TPreviewForm;
+  FullScreenForm = new TFullScreenForm;
+  ResolutionForm = new TResolutionForm(options);
+}
+
+void DestroyForms() {
+  Release(ResolutionForm);
+  Release(FullScreenForm);
+  Release(PreviewForm);
+  Release(OpenForm);
+  Release(JumpTimeForm);
+  Release(JumpFrameForm);
+  Release(AboutBox);
+  Release(NormalScreenForm);
+  Release(MainForm);
+}

@@ -1,0 +1,104 @@
+#include "app/Panel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// One pixel of bevel: light above and left, dark below and right when raised.
+QRect DrawBevel(QPainter& painter, QRect rect, TBevelCut cut, const QPalette& palette) {
+  if (cut == TBevelCut::bvNone) return rect;
+  const QColor light = palette.color(QPalette::Light);
+  const QColor dark = palette.color(QPalette::Dark);
+  const QColor topLeft = cut == TBevelCut::bvRaised ? light : dark;
+  const QColor bottomRight = cut == TBevelCut::bvRaised ? dark : light;
+  painter.setPen(topLeft);
+  painter.drawLine(rect.topLeft(), rect.topRight());
+  painter.drawLine(rect.topLeft(), rect.bottomLeft());
+  painter.setPen(bottomRight);
+  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+  painter.drawLine(rect.topRight(), rect.bottomRight());
+  return rect.adjusted(1, 1, -1, -1);
+}
+
+// A panel with a caption is a button to assistive technology: it is named by
+// its caption and can be pressed.
+class PanelButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit PanelButtonAccessible(TPanel* panel)
+      : QAccessibleWidget(panel, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<TPanel*>(widget())->Caption();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << pressAction();
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) {
+      emit static_cast<TPanel*>(widget())->Click();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+};
+
+QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("TPanel")) return nullptr;
+  auto* panel = static_cast<TPanel*>(object);
+  if (panel->Caption().isEmpty()) return nullptr;
+  return new PanelButtonAccessible(panel);
+}
+
+}  // namespace
+
+TPanel::TPanel(QWidget* parent) : QWidget(parent) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(&PanelAccessibleFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
+}
+
+void TPanel::SetCaption(const QString& caption) {
+  caption_ = caption;
+  setAccessibleName(caption);
+  update();
+}
+
+void TPanel::SetBevelOuter(TBevelCut cut) {
+  outer_ = cut;
+  update();
+}
+
+void TPanel::SetBevelInner(TBevelCut cut) {
+  inner_ = cut;
+  update();
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QRect rect = this->rect();
+  rect = DrawBevel(painter, rect, outer_, palette());
+  rect = DrawBevel(painter, rect, inner_, palette());
+  if (!caption_.isEmpty()) {
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+  }
+}
+
+void TPanel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  pressed_ = false;
+  event->accept();
+  if (click) emit Click();
+}

@@ -1,0 +1,21 @@
+#include "windows/BringForward.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "app/MainForm.h"
+#include "playlist/OpenForm.h"
+#include "windows/JumpFrame.h"
+#include "windows/JumpTime.h"
+
+void ShowInFront(QWidget* window) {
+  window->show();
+  window->raise();
+}
+
+void BringForward() {
+  ShowInFront(MainForm);
+  if (MainForm->mnOpen->isChecked()) ShowInFront(OpenForm);
+  if (MainForm->mnJumpTime->isChecked()) ShowInFront(JumpTimeForm);
+  if (MainForm->mnJumpFrame->isChecked()) ShowInFront(JumpFrameForm);
+}

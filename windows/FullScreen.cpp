@@ -1,0 +1,37 @@
+#include "windows/FullScreen.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "platform/ErrorBox.h"
+#include "windows/BringForward.h"
+#include "windows/VideoWindow.h"
+
+TFullScreenForm* FullScreenForm = nullptr;
+
+TFullScreenForm::TFullScreenForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("FullScreenForm"));
+  videowindow::MakeBlack(this);
+  setWindowState(Qt::WindowMaximized);
+}
+
+void TFullScreenForm::FormClick() { BringForward(); }
+
+void TFullScreenForm::showEvent(QShowEvent* event) {
+  // Maximised without a frame it covers the screen; where no window manager
+  // maximises it, it is given the screen's size itself.
+  setGeometry(QGuiApplication::primaryScreen()->geometry());
+  QWidget::showEvent(event);
+}
+
+void TFullScreenForm::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+}
+
+void TFullScreenForm::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = videowindow::EndsClick(this, pressed_, *event);
+  pressed_ = false;
+  if (click) RunGuarded([this] { FormClick(); });
+}
