@@ -49,7 +49,7 @@ TMenuShortcuts::Verdict TMenuShortcuts::Decide(QObject* receiver, const QKeyEven
   // Keyboard navigation of a menu keeps its keys.
   if (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(receiver) ||
       qobject_cast<QMenu*>(receiver)) {
-    return Verdict::PassOn;
+    return Verdict::LeaveToMenu;
   }
   return Verdict::Consume;
 }
@@ -68,7 +68,12 @@ bool TMenuShortcuts::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::KeyPress && taken_ && *taken_ == CombinationOf(*key)) {
     taken_.reset();
     item = Match(CombinationOf(*key));
-  } else if (Decide(watched, *key, &item) == Verdict::PassOn) {
+  } else if (const Verdict verdict = Decide(watched, *key, &item); verdict != Verdict::Consume) {
+    // A menu being navigated gets the key itself, not through Qt's shortcut map.
+    if (verdict == Verdict::LeaveToMenu && type == QEvent::ShortcutOverride) {
+      key->accept();
+      return true;
+    }
     return false;
   } else if (type == QEvent::ShortcutOverride) {
     // Taking the key at this stage keeps Qt's shortcut map and the focused

@@ -38,7 +38,7 @@ class TMenuShortcuts : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class Verdict { PassOn, Consume };
+  enum class Verdict { PassOn, LeaveToMenu, Consume };
   Verdict Decide(QObject* receiver, const QKeyEvent& key, QAction** item) const;
 
   QPointer<QMenuBar> menu_;
