@@ -47,9 +47,9 @@ TAboutBox::TAboutBox(QWidget* parent)
   Label8->setFont(bold);
   Label8->adjustSize();
   Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Software development:"), {184, 40});
-  Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("Engine and platform: the lead"), {184, 56});
-  Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("Windows and menus: the spine"), {184, 72});
-  Label4 = MakeLabel(Panel1, "Label4", QStringLiteral("Play list, subtitles: the team"), {184, 88});
+  Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("ZEMBA team lead: player engine"), {184, 56});
+  Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("ZEMBA team: windows and menus"), {184, 72});
+  Label4 = MakeLabel(Panel1, "Label4", QStringLiteral("ZEMBA team: play list, subtitles"), {184, 88});
   Label5 = MakeLabel(Panel1, "Label5", QStringLiteral("Version: 2.01"), {184, 104});
   Label7 = MakeLabel(Panel1, "Label7", QStringLiteral("9.24.2002"), {320, 200});
   Label7->setWordWrap(true);

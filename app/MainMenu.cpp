@@ -31,7 +31,11 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
   item->setObjectName(QLatin1String(name));
   if (!shortcut.isEmpty()) {
     item->setShortcut(shortcut);
-    item->setShortcutContext(Qt::ApplicationShortcut);
+    // The keys are application-wide, but TMenuShortcuts decides them: Qt's own
+    // shortcut map must never see them too, or a window's own shortcut with the
+    // same key would turn ambiguous. An action of the menu bar with a widget
+    // context never matches there.
+    item->setShortcutContext(Qt::WidgetShortcut);
   }
   return item;
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace {
 
@@ -27,6 +28,20 @@ QAction* FindIn(const QList<QAction*>& items, QKeyCombination key) {
   return nullptr;
 }
 
+// Whether the window that receives a key uses it as a shortcut of its own.
+bool OwnShortcutOf(QObject* receiver, const QWidget* owner, QKeyCombination key) {
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (!widget || widget->window() == owner) return false;
+  const QWidget* window = widget->window();
+  for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+    if (shortcut->isEnabled() && shortcut->keys().contains(QKeySequence(key))) return true;
+  }
+  for (const QAction* action : window->findChildren<QAction*>()) {
+    if (action->isEnabled() && action->shortcuts().contains(QKeySequence(key))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TMenuShortcuts::TMenuShortcuts(QMenuBar* menu, QWidget* owner)
@@ -44,7 +59,7 @@ QAction* TMenuShortcuts::Match(QKeyCombination key) const {
 TMenuShortcuts::Verdict TMenuShortcuts::Decide(QObject* receiver, const QKeyEvent& key,
                                                QAction** item) const {
   *item = Match(CombinationOf(key));
-  if (!*item) return Verdict::PassOn;
+  if (!*item || OwnShortcutOf(receiver, owner_, CombinationOf(key))) return Verdict::PassOn;
   if (!owner_ || !owner_->isEnabled() || QApplication::activeModalWidget()) return Verdict::PassOn;
   // Keyboard navigation of a menu keeps its keys.
   if (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(receiver) ||

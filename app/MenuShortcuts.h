@@ -5,7 +5,8 @@
 //   an item before its sub-items, and the first match takes the key;
 // - a key that matches a disabled item is consumed and does nothing;
 // - a key pressed in any of the program's windows reaches the menu, before the
-//   focused widget: a text box or list never keeps a shortcut letter;
+//   focused widget: a text box or list never keeps a shortcut letter; only a
+//   shortcut of that window's own (a QShortcut or an action of it) comes first;
 // - nothing fires while a modal window is open, while a menu is being
 //   navigated with the keyboard, or while the main window is disabled.
 // Qt's own shortcut handling would fire none of two items sharing a key and

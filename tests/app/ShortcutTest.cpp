@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -68,6 +69,20 @@ TEST_F(Shortcuts, ALetterPressedInATextBoxOfAnotherWindowReachesTheMainMenu) {
   // The key of a modifier the item does not carry is no shortcut either.
   QTest::keyClick(edit, 'F', Qt::ShiftModifier);
   EXPECT_EQ(edit->text(), QStringLiteral("1qF"));
+  EXPECT_TRUE(MainForm->mnFullScreen->isChecked());
+}
+
+TEST_F(Shortcuts, AShortcutOfTheFocusedWindowsOwnComesBeforeTheMainMenu) {
+  QLineEdit* edit = FocusTextBoxOfPlayList();
+  QShortcut own(QKeySequence(Qt::CTRL | Qt::Key_S), OpenForm);
+  QSignalSpy activated(&own, &QShortcut::activated);
+  OpenForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(OpenForm));
+  Press(edit, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(activated.count(), 1);
+  EXPECT_FALSE(MainForm->mnShuffle->isChecked());
+  // Keys the window does not use still reach the menu.
+  Press(edit, Qt::Key_F);
   EXPECT_TRUE(MainForm->mnFullScreen->isChecked());
 }
 
