@@ -33,6 +33,10 @@ class VideoWindows : public SpineTest {
 TEST_F(VideoWindows, TwoTogglesLeaveThePictureOnTheNormalWindowScaledToItsClientArea) {
   TMediaPlayer* player = MainForm->mpVideoPlayer;
   NormalScreenForm->resize(640, 360);
+  NormalScreenForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(NormalScreenForm));
+  // Its frame makes the outer size larger than the client area.
+  ASSERT_NE(NormalScreenForm->frameGeometry().size(), NormalScreenForm->size());
   player->SetDisplay(NormalScreenForm);
   player->SetDisplayRect(QRect(5, 6, 7, 8));
 
@@ -49,8 +53,6 @@ TEST_F(VideoWindows, TwoTogglesLeaveThePictureOnTheNormalWindowScaledToItsClient
   EXPECT_FALSE(MainForm->mnFullScreen->isChecked());
   EXPECT_EQ(MainForm->pnFullScreen->BevelOuter(), TBevelCut::bvRaised);
   EXPECT_EQ(MainForm->pnFullScreen->BevelInner(), TBevelCut::bvRaised);
-  // Leaving full screen shows no window.
-  EXPECT_FALSE(NormalScreenForm->isVisible());
   EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
