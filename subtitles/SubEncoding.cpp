@@ -147,17 +147,58 @@ TSubTextDecoder TSubTextDecoder::Utf8() {
 
 TSubTextDecoder TSubTextDecoder::Legacy(const QByteArray& codePage) {
   TSubTextDecoder decoder;
-  decoder.table_ = TableOf(codePage);
+  const std::array<char16_t, 256>& utf16 = TableOf(codePage);
+  for (int b = 0; b < 256; ++b) {
+    const char32_t u = utf16[b];
+    std::array<char, 4>& out = decoder.table_[b];
+    if (u < 0x80) {
+      out = {1, static_cast<char>(u)};
+    } else if (u < 0x800) {
+      out = {2, static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F))};
+    } else {
+      out = {3, static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (u & 0x3F))};
+    }
+  }
   return decoder;
 }
 
-QString TSubTextDecoder::Decode(std::string_view bytes) const {
-  if (bytes.empty()) return QString();
-  if (utf8_) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-  char16_t* out = reinterpret_cast<char16_t*>(text.data());
-  for (const char c : bytes) *out++ = table_[static_cast<unsigned char>(c)];
-  return text;
+namespace {
+
+bool HasHighByte(std::string_view bytes) {
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  for (; end - p >= 8; p += 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    if (word & 0x8080808080808080ull) return true;
+  }
+  for (; p != end; ++p) {
+    if (static_cast<unsigned char>(*p) >= 0x80) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TSubTextDecoder::IsUtf8OrAscii(std::string_view bytes) const {
+  return utf8_ || !HasHighByte(bytes);
+}
+
+void TSubTextDecoder::AppendUtf8(std::string_view bytes, std::string& out) const {
+  if (IsUtf8OrAscii(bytes)) {  // ASCII is the same in both
+    out.append(bytes);
+    return;
+  }
+  const std::size_t start = out.size();
+  out.resize(start + 3 * bytes.size() + 2);  // room for a three-byte copy at the end
+  char* o = out.data() + start;
+  for (const char c : bytes) {
+    const std::array<char, 4>& utf8 = table_[static_cast<unsigned char>(c)];
+    std::memcpy(o, utf8.data() + 1, 3);  // copying three is cheaper than looping
+    o += utf8[0];
+  }
+  out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 TSubTextDecoder TakeTextEncoding(std::string_view& bytes, const QByteArray& legacyCodePage) {

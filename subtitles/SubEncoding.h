@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <string>
 #include <string_view>
 
 // The legacy code page of a locale name such as "ru_RU.UTF-8" or "sr_RS@latin",
@@ -23,8 +24,8 @@ bool IsMultiByteUtf8(std::string_view bytes);
 
 class TSubTextDecoder {
  public:
-  // Decodes UTF-8; invalid sequences (possible only after a byte-order mark)
-  // become replacement characters.
+  // UTF-8 as it stands; invalid sequences (possible only after a byte-order
+  // mark) become replacement characters when the text is shown.
   static TSubTextDecoder Utf8();
   // Decodes a single-byte code page; bytes that it leaves undefined become
   // replacement characters. A code page that iconv does not know decodes as
@@ -32,11 +33,17 @@ class TSubTextDecoder {
   static TSubTextDecoder Legacy(const QByteArray& codePage);
 
   bool IsUtf8() const { return utf8_; }
-  QString Decode(std::string_view bytes) const;
+
+  // Whether bytes are UTF-8 as they stand (a UTF-8 file, or ASCII).
+  bool IsUtf8OrAscii(std::string_view bytes) const;
+
+  // Appends the text of bytes to out in UTF-8.
+  void AppendUtf8(std::string_view bytes, std::string& out) const;
 
  private:
   bool utf8_ = false;
-  std::array<char16_t, 256> table_{};
+  // Each byte of the code page as UTF-8: its length and up to three bytes.
+  std::array<std::array<char, 4>, 256> table_{};
 };
 
 // Chooses the decoder of a whole file and skips a UTF-8 byte-order mark at the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/IntConvert.h"
+#include "subtitles/SubNumber.h"
 
 namespace {
 
@@ -30,16 +30,17 @@ void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& i
   const uint32_t reading = list.LatestReading(curSubFile);
   if (reading == 0) return;
   // A reading's entries stand together in the list, so the walk ends after them.
+  // (A reading holds the entries of one file name only.)
   bool inReading = false;
   for (const ListRecordSub* node = list.Head(); node; node = node->Next) {
-    const bool ours = node->Reading == reading && node->Data.SubFileName == curSubFile;
-    if (!ours) {
+    if (node->Reading != reading) {
       if (inReading) break;
       continue;
     }
     inReading = true;
-    index.SubStarts.push_back(StrToInt(node->Data.StartFrame));
-    index.SubEnds.push_back(StrToInt(node->Data.EndFrame));
+    const SubRecordView data = node->Data();
+    index.SubStarts.push_back(FrameNumberOf(data.StartFrame));
+    index.SubEnds.push_back(FrameNumberOf(data.EndFrame));
   }
   // Already falling for a file in time order: then the sort only checks.
   const auto falling = std::greater<int32_t>();

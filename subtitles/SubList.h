@@ -1,13 +1,22 @@
 #pragma once
 // The subtitle list: every entry of every subtitle file read, newest first.
 // A file's entries therefore stand in reverse file order, and a file read
-// later stands ahead of one read earlier. Nodes are never removed.
+// later stands ahead of one read earlier. Nodes are never removed. The list
+// keeps the entries' texts itself, in UTF-8 and in large blocks, so that a
+// file of a hundred thousand entries costs a few allocations and about its
+// own size in memory.
 
 #include <QHash>
 #include <QString>
+#include <QUtf8StringView>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+// One entry, six texts: the staging record that the subtitle on screen is kept in.
 struct DataRecordSub {
   QString SubFileName;  // file name with extension, without directory
   QString StartFrame;   // decimal text
@@ -17,10 +26,47 @@ struct DataRecordSub {
   QString Line3;
 };
 
-struct ListRecordSub {
-  DataRecordSub Data;
+// The six texts of an entry as the list keeps them: UTF-8 views of text that
+// the list owns and never changes, valid as long as the list.
+struct SubRecordView {
+  QUtf8StringView SubFileName;
+  QUtf8StringView StartFrame;
+  QUtf8StringView EndFrame;
+  QUtf8StringView Line1;
+  QUtf8StringView Line2;
+  QUtf8StringView Line3;
+};
+
+class TSubList;
+
+class ListRecordSub {
+ public:
+  SubRecordView Data() const {
+    const char* p = text_;
+    SubRecordView data;
+    data.SubFileName = QUtf8StringView(fileName_->data(), static_cast<qsizetype>(fileName_->size()));
+    QUtf8StringView* fields[] = {&data.StartFrame, &data.EndFrame, &data.Line1, &data.Line2,
+                                 &data.Line3};
+    for (int i = 0; i < 5; ++i) {
+      *fields[i] = QUtf8StringView(p, static_cast<qsizetype>(lengths_[i]));
+      p += lengths_[i];
+    }
+    return data;
+  }
+  // The whole entry as QStrings.
+  DataRecordSub Record() const;
+
   const ListRecordSub* Next = nullptr;  // the next older entry
   uint32_t Reading = 0;                 // which reading of a file added it
+
+ private:
+  friend void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view startFrame,
+                          std::string_view endFrame, std::string_view lines,
+                          const uint32_t (&lineLengths)[3]);
+
+  const std::string* fileName_ = nullptr;  // shared by the entries of a reading
+  const char* text_ = nullptr;             // start, end and the three lines, one after the other
+  uint32_t lengths_[5] = {};
 };
 
 class TSubList {
@@ -30,7 +76,7 @@ class TSubList {
   TSubList& operator=(const TSubList&) = delete;
 
   const ListRecordSub* Head() const { return head_; }
-  std::size_t Size() const { return nodes_.size(); }
+  std::size_t Size() const { return size_; }
 
   // Starts a reading of a file: the entries added from now on belong to it, and
   // it replaces every earlier reading of the same file name in the index (a
@@ -38,23 +84,40 @@ class TSubList {
   void BeginReading(const QString& subFileName);
 
   // The newest reading of a file name; 0 when it was never read.
-  uint32_t LatestReading(const QString& subFileName) const {
-    return latest_.value(subFileName, 0);
-  }
+  uint32_t LatestReading(const QString& subFileName) const { return latest_.value(subFileName, 0); }
 
  private:
-  friend void AddSub(TSubList& list, const DataRecordSub& data);
+  friend void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view startFrame,
+                          std::string_view endFrame, std::string_view lines,
+                          const uint32_t (&lineLengths)[3]);
 
-  std::deque<ListRecordSub> nodes_;  // a deque keeps the nodes where they are
+  const std::string* KeepName(QUtf8StringView name);
+  char* KeepText(std::size_t length);
+  ListRecordSub& NewNode();
+
+  std::vector<std::unique_ptr<char[]>> textBlocks_;
+  char* textFree_ = nullptr;
+  std::size_t textLeft_ = 0;
+  std::vector<std::unique_ptr<ListRecordSub[]>> nodeBlocks_;
+  std::size_t nodesLeft_ = 0;
+  std::deque<std::string> names_;  // a deque keeps them where they are
+  std::size_t size_ = 0;
   const ListRecordSub* head_ = nullptr;
   uint32_t reading_ = 0;
   QHash<QString, uint32_t> latest_;
 };
 
-// Copies data into a new node in front of the head, in the current reading.
+// Copies the texts of data into a new node in front of the head, in the
+// current reading.
+void AddSub(TSubList& list, const SubRecordView& data);
 void AddSub(TSubList& list, const DataRecordSub& data);
+
+// The same with the three lines given one after the other in lines, with
+// their lengths: the form in which the readers make entries.
+void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view startFrame,
+                 std::string_view endFrame, std::string_view lines,
+                 const uint32_t (&lineLengths)[3]);
 
 // The first node from the head whose SubFileName equals fileName and whose
 // StartFrame equals startText, both compared exactly as text; nullptr if none.
-const ListRecordSub* FindSub(const TSubList& list, const QString& fileName,
-                             const QString& startText);
+const ListRecordSub* FindSub(const TSubList& list, const QString& fileName, const QString& startText);

@@ -4,6 +4,7 @@
 // every digit costs nothing and a long run of digits is read in linear time.
 
 #include <QString>
+#include <QUtf8StringView>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,7 @@ class TDigits {
     value_ = 0;
   }
   bool IsEmpty() const { return text_.empty(); }
+  bool IsOverflowed() const { return value_ > INT32_MAX; }
   const std::string& Text() const { return text_; }
 
   // The number as a 32-bit integer. An empty text or a number beyond 32 bits
@@ -31,6 +33,11 @@ class TDigits {
 
 // Raises EConvertError for text as the integer conversion does.
 [[noreturn]] void RaiseNotAnInteger(const QString& text);
+
+// A frame number's text as a 32-bit integer, by the standard conversion
+// (StrToInt): plain decimal digits are read at once, anything else raises or
+// converts as StrToInt does.
+int32_t FrameNumberOf(QUtf8StringView text);
 
 // Two's-complement wrap of a 64-bit result into 32 bits, as 32-bit arithmetic gives.
 constexpr int32_t Wrap32(int64_t value) {

@@ -1,21 +1,22 @@
 #include "subtitles/SubReading.h"
 
-void AddSubEntry(TSubReading& reading, const TSubEntryBytes& entry, std::string_view startText,
-                 std::string_view endText) {
-  DataRecordSub& data = reading.DataSub;
-  if (!startText.empty() && !endText.empty()) {
-    data.StartFrame = QString::fromLatin1(startText.data(), static_cast<qsizetype>(startText.size()));
-    data.EndFrame = QString::fromLatin1(endText.data(), static_cast<qsizetype>(endText.size()));
-    data.Line1 = reading.Text.Decode(entry.Line1);
-    data.Line2 = reading.Text.Decode(entry.Line2);
-    data.Line3 = reading.Text.Decode(entry.Line3);
-    AddSub(reading.List, data);
+void TSubEntryMaker::Add(const TSubEntryBytes& entry, std::string_view startText,
+                         std::string_view endText) {
+  if (startText.empty() || endText.empty()) return;
+  const TSubLineBytes& lines = entry.Lines;
+  uint32_t lengths[3];
+  if (reading_.Text.IsUtf8OrAscii(lines.Bytes())) {
+    for (std::size_t i = 0; i < 3; ++i) lengths[i] = static_cast<uint32_t>(lines.Line(i).size());
+    AddSubTexts(reading_.List, reading_.SubFileName, startText, endText, lines.Bytes(), lengths);
+    return;
   }
-  data.StartFrame.clear();
-  data.EndFrame.clear();
-  data.Line1.clear();
-  data.Line2.clear();
-  data.Line3.clear();
+  converted_.clear();
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::size_t before = converted_.size();
+    reading_.Text.AppendUtf8(lines.Line(i), converted_);
+    lengths[i] = static_cast<uint32_t>(converted_.size() - before);
+  }
+  AddSubTexts(reading_.List, reading_.SubFileName, startText, endText, converted_, lengths);
 }
 
 bool ApplyMinimumGap(int32_t& start, int32_t lastEndFrame) {

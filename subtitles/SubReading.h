@@ -1,6 +1,7 @@
 #pragma once
 // What a subtitle reader writes to while it reads one file.
 
+#include <QUtf8StringView>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,33 +10,73 @@
 #include "subtitles/SubList.h"
 #include "subtitles/SubNumber.h"
 
+// How a reader goes through a file: with its shortcuts for well-formed numbers
+// and for runs of text, or byte by byte through its rules alone. Both give the
+// same result; the tests compare them.
+enum class TSubReadPath { Fast, ByteByByte };
+
 struct TSubReading {
   TSubList& List;
-  DataRecordSub& DataSub;    // the staging record; SubFileName is set by the caller
-  int32_t& LastEndFrame;     // the end frame read last
+  QUtf8StringView SubFileName;  // of every entry of the file
+  int32_t& LastEndFrame;        // the end frame read last
   const TSubTextDecoder& Text;
+};
+
+// The three text lines of an entry as bytes of the file, in one buffer: line
+// 1, then line 2, then line 3. Text goes to a line only once the lines before
+// it are done, so each line is one run of the buffer.
+class TSubLineBytes {
+ public:
+  void Clear() {
+    bytes_.clear();
+    current_ = 0;
+  }
+  // The buffer to append to line `line` (0 to 2): the lines before it are done.
+  std::string& Open(std::size_t line) {
+    for (; current_ < line && current_ < 2; ++current_) ends_[current_] = bytes_.size();
+    return bytes_;
+  }
+  std::string_view Line(std::size_t line) const {
+    if (line > current_) return std::string_view();
+    const std::size_t begin = line == 0 ? 0 : ends_[line - 1];
+    const std::size_t end = line < current_ ? ends_[line] : bytes_.size();
+    return std::string_view(bytes_).substr(begin, end - begin);
+  }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+  std::size_t current_ = 0;  // the line being written
+  std::size_t ends_[2] = {};
 };
 
 // The fields of one entry as bytes of the file, until the entry is made.
 struct TSubEntryBytes {
   TDigits Start;
   TDigits End;
-  std::string Line1, Line2, Line3;
+  TSubLineBytes Lines;
 
   void Clear() {
     Start.Clear();
     End.Clear();
-    Line1.clear();
-    Line2.clear();
-    Line3.clear();
+    Lines.Clear();
   }
 };
 
-// Adds the entry to the list through the staging record, unless it lacks a
-// start or an end number (such an entry could never be timed); then empties
-// both. startText and endText are the numbers' texts.
-void AddSubEntry(TSubReading& reading, const TSubEntryBytes& entry, std::string_view startText,
-                 std::string_view endText);
+// Makes entries: decodes their texts and adds them to the list.
+class TSubEntryMaker {
+ public:
+  explicit TSubEntryMaker(TSubReading& reading) : reading_(reading) {}
+
+  // Adds an entry with the lines of entry and the numbers' texts given,
+  // unless it lacks a start or an end number (such an entry could never be
+  // timed).
+  void Add(const TSubEntryBytes& entry, std::string_view startText, std::string_view endText);
+
+ private:
+  TSubReading& reading_;
+  std::string converted_;  // reused from entry to entry
+};
 
 // Minimum gap: a start less than 10 frames after the last end frame, or at it,
 // moves to last end + 10. Returns whether it moved.

@@ -69,7 +69,8 @@ void TSubtitleStore::ReadFile(const QString& path, bool timeBased) {
   subList_.BeginReading(dataSub_.SubFileName);
   std::string_view text = bytes;
   const TSubTextDecoder decoder = TakeTextEncoding(text, legacyCodePage_);
-  TSubReading reading{subList_, dataSub_, lastEndFrame_, decoder};
+  const QByteArray name = dataSub_.SubFileName.toUtf8();
+  TSubReading reading{subList_, QUtf8StringView(name), lastEndFrame_, decoder};
   if (timeBased) {
     ReadTimeSubs(text, reading, rate_);
   } else {

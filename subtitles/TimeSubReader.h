@@ -16,4 +16,5 @@
 // EConvertError for a time field that is empty or beyond 32 bits when it is
 // converted, EDivByZero while rate has no frame duration; the entries before
 // stay.
-void ReadTimeSubs(std::string_view bytes, TSubReading& reading, const TSubRate& rate);
+void ReadTimeSubs(std::string_view bytes, TSubReading& reading, const TSubRate& rate,
+                  TSubReadPath path = TSubReadPath::Fast);

@@ -63,10 +63,10 @@ TEST(FrameReaderList, NewestEntryAtTheHeadAndFileNameWithoutFolder) {
   store.LoadSubFile(files.Write("dir.x/Movie.sub", "{1}{2}first\r\n{3}{4}second\r\n"), nullptr);
   const ListRecordSub* head = store.SubList().Head();
   ASSERT_NE(head, nullptr);
-  EXPECT_EQ(head->Data.Line1, "second");
-  EXPECT_EQ(head->Data.SubFileName, "Movie.sub");
+  EXPECT_EQ(head->Data().Line1.toString(), "second");
+  EXPECT_EQ(head->Data().SubFileName.toString(), "Movie.sub");
   ASSERT_NE(head->Next, nullptr);
-  EXPECT_EQ(head->Next->Data.Line1, "first");
+  EXPECT_EQ(head->Next->Data().Line1.toString(), "first");
   EXPECT_EQ(head->Next->Next, nullptr);
 }
 

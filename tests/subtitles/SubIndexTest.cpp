@@ -93,7 +93,8 @@ TEST(SubIndex, SearchesFindEveryEntryOfARealSizedFile) {
   ASSERT_EQ(index.SubCount, 5000);
   std::set<int32_t> starts, ends;
   for (const ListRecordSub* n = store.SubList().Head(); n; n = n->Next) {
-    const int32_t start = n->Data.StartFrame.toInt(), end = n->Data.EndFrame.toInt();
+    const int32_t start = n->Data().StartFrame.toString().toInt();
+    const int32_t end = n->Data().EndFrame.toString().toInt();
     starts.insert(start);
     ends.insert(end);
     EXPECT_TRUE(FindSubStart(index, index.SubCount, start)) << start;
@@ -124,7 +125,7 @@ TEST(FindSub, FirstFromTheHeadByFileNameAndStartText) {
   store.LoadSubFile(files.Write("n.sub", "{100}{150}other file\r\n"), nullptr);
   const ListRecordSub* found = FindSub(store.SubList(), "m.sub", "100");
   ASSERT_NE(found, nullptr);
-  EXPECT_EQ(found->Data.Line1, "later");  // the one later in the file
+  EXPECT_EQ(found->Data().Line1.toString(), "later");  // the one later in the file
   EXPECT_EQ(FindSub(store.SubList(), "m.sub", "200"), nullptr);  // written as 0200
   EXPECT_EQ(FindSub(store.SubList(), "x.sub", "100"), nullptr);
 }

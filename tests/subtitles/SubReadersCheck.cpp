@@ -1,5 +1,7 @@
 #include "SubReadersCheck.h"
 
+#include <vector>
+
 #include "platform/Errors.h"
 #include "subtitles/FrameSubReader.h"
 #include "subtitles/SubBytes.h"
@@ -14,7 +16,7 @@ bool IsDecimal(const QString& text) {
     if (!(c.isDigit() || c == QLatin1Char('-'))) return false;
   }
   bool ok = false;
-  text.toInt(&ok);
+  (void)text.toInt(&ok);
   return ok;
 }
 
@@ -28,39 +30,51 @@ bool IsCleanLine(const QString& line) {
   return true;
 }
 
-std::string CheckOneReader(std::string_view input, bool timeBased) {
+// What one reading gives: its entries (head first), its last end frame and its error.
+struct TOutcome {
+  std::vector<std::string> entries;
+  int32_t lastEndFrame = 0;
+  std::string error;
+  bool operator==(const TOutcome&) const = default;
+};
+
+std::string Describe(const DataRecordSub& d) {
+  return (d.StartFrame + u'|' + d.EndFrame + u'|' + d.Line1 + u'|' + d.Line2 + u'|' + d.Line3)
+      .toStdString();
+}
+
+std::string CheckOneReader(std::string_view input, bool timeBased, TSubReadPath path,
+                           TOutcome& outcome) {
   const QString name = QStringLiteral("fuzz.sub");
+  const QByteArray utf8Name = name.toUtf8();
   TSubList list;
-  DataRecordSub data;
-  data.SubFileName = name;
   int32_t lastEndFrame = 50000;
   list.BeginReading(name);
   std::string_view bytes = input;
   const TSubTextDecoder decoder = TakeTextEncoding(bytes, "CP1251");
-  TSubReading reading{list, data, lastEndFrame, decoder};
+  TSubReading reading{list, QUtf8StringView(utf8Name), lastEndFrame, decoder};
   const TSubRate rate{42, 24000.0 / 1001.0};
   try {
     if (timeBased) {
-      ReadTimeSubs(bytes, reading, rate);
+      ReadTimeSubs(bytes, reading, rate, path);
     } else {
-      ReadFrameSubs(bytes, reading);
+      ReadFrameSubs(bytes, reading, path);
     }
-  } catch (const EZembaError&) {
+  } catch (const EZembaError& e) {
     // A reading may stop with the program's own error; what it read stays.
+    outcome.error = e.message().toStdString();
   }
+  outcome.lastEndFrame = lastEndFrame;
   const char* reader = timeBased ? "time-based: " : "frame-based: ";
-  if (!data.Line1.isEmpty() || !data.Line2.isEmpty() || !data.Line3.isEmpty()) {
-    return std::string(reader) + "staging lines left filled";
-  }
   for (const ListRecordSub* n = list.Head(); n; n = n->Next) {
-    const DataRecordSub& d = n->Data;
+    const DataRecordSub d = n->Record();
+    outcome.entries.push_back(Describe(d));
     if (d.SubFileName != name) return std::string(reader) + "wrong file name";
     if (!IsDecimal(d.StartFrame) || !IsDecimal(d.EndFrame)) {
-      return std::string(reader) + "entry without numbers: " + d.StartFrame.toStdString() + "/" +
-             d.EndFrame.toStdString();
+      return std::string(reader) + "entry without numbers: " + Describe(d);
     }
     if (!IsCleanLine(d.Line1) || !IsCleanLine(d.Line2) || !IsCleanLine(d.Line3)) {
-      return std::string(reader) + "dropped character in a line";
+      return std::string(reader) + "dropped character in a line: " + Describe(d);
     }
   }
   TSubIndex index;
@@ -73,8 +87,9 @@ std::string CheckOneReader(std::string_view input, bool timeBased) {
     return std::string(reader) + "index count differs from the entries";
   }
   for (const ListRecordSub* n = list.Head(); n; n = n->Next) {
-    if (!FindSubStart(index, index.SubCount, n->Data.StartFrame.toInt()) ||
-        !FindSubEnd(index, index.SubCount, n->Data.EndFrame.toInt())) {
+    const DataRecordSub d = n->Record();
+    if (!FindSubStart(index, index.SubCount, d.StartFrame.toInt()) ||
+        !FindSubEnd(index, index.SubCount, d.EndFrame.toInt())) {
       return std::string(reader) + "an entry is not found in the index";
     }
   }
@@ -84,7 +99,15 @@ std::string CheckOneReader(std::string_view input, bool timeBased) {
 }  // namespace
 
 std::string CheckSubReaders(std::string_view input) {
-  std::string broken = CheckOneReader(input, false);
-  if (broken.empty()) broken = CheckOneReader(input, true);
-  return broken;
+  for (const bool timeBased : {false, true}) {
+    TOutcome fast, byteByByte;
+    std::string broken = CheckOneReader(input, timeBased, TSubReadPath::Fast, fast);
+    if (broken.empty()) broken = CheckOneReader(input, timeBased, TSubReadPath::ByteByByte, byteByByte);
+    if (broken.empty() && !(fast == byteByByte)) {
+      broken = std::string(timeBased ? "time-based" : "frame-based") +
+               ": the shortcuts and the rules byte by byte differ";
+    }
+    if (!broken.empty()) return broken;
+  }
+  return std::string();
 }

@@ -6,7 +6,9 @@
 #include <string_view>
 
 // Reads input with the frame-based and with the time-based reader (errors of
-// the program's own kinds are a normal outcome) and checks the entries and the
-// index built from them. Returns a description of the first property broken,
-// or an empty text.
+// the program's own kinds are a normal outcome), each with its shortcuts and
+// byte by byte, and checks that both ways agree, that every entry has its two
+// numbers and only text characters, and that the index built from them finds
+// every entry. Returns a description of the first property broken, or an
+// empty text.
 std::string CheckSubReaders(std::string_view input);

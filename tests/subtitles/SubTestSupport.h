@@ -35,9 +35,11 @@ inline void PrintTo(const SubEntry& e, std::ostream* os) {
 inline std::vector<SubEntry> FileOrder(const TSubList& list, const QString& fileName) {
   std::vector<SubEntry> entries;
   for (const ListRecordSub* n = list.Head(); n; n = n->Next) {
-    if (n->Data.SubFileName != fileName) continue;
-    const DataRecordSub& d = n->Data;
-    entries.insert(entries.begin(), SubEntry{d.StartFrame, d.EndFrame, d.Line1, d.Line2, d.Line3});
+    const SubRecordView d = n->Data();
+    if (d.SubFileName.toString() != fileName) continue;
+    entries.insert(entries.begin(),
+                   SubEntry{d.StartFrame.toString(), d.EndFrame.toString(), d.Line1.toString(),
+                            d.Line2.toString(), d.Line3.toString()});
   }
   return entries;
 }

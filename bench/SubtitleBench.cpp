@@ -1,0 +1,147 @@
+// Subtitle reading speed (MB/s) on generated 20 MB files of each format, and
+// the cost of one show step (five index searches) over 100 000 entries.
+// Goals: at least 500 MB/s reading, at most 1 us a search step.
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "subtitles/SubIndex.h"
+#include "subtitles/SubtitleStore.h"
+
+namespace {
+
+constexpr std::size_t kFileBytes = 20u << 20;
+
+const char* const kLatinLines[] = {"Where are you going?", "I told you, I don't know.",
+                                   "Wait - listen to me!", "Twelve o'clock, at the station",
+                                   "That's all, folks."};
+const char* const kCyrillicLines[] = {"Куда ты идёшь?", "Я же сказал: не знаю.",
+                                      "Подожди, послушай меня!", "В двенадцать, на вокзале",
+                                      "Вот и всё, друзья."};
+
+std::string TimeText(long ms) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld,%03ld", ms / 3600000, ms / 60000 % 60,
+                ms / 1000 % 60, ms % 1000);
+  return text;
+}
+
+// A file of entries as films have them, up to kFileBytes long.
+std::string MakeFile(bool timeBased, const char* const* lines) {
+  std::mt19937 random(7);
+  std::string bytes;
+  bytes.reserve(kFileBytes + 256);
+  long ms = 1000;
+  for (int i = 1; bytes.size() < kFileBytes; ++i) {
+    const long end = ms + 1500 + static_cast<long>(random() % 4000);
+    const char* first = lines[random() % 5];
+    const char* second = lines[random() % 5];
+    const bool twoLines = random() % 2;
+    if (timeBased) {
+      bytes += std::to_string(i) + "\r\n" + TimeText(ms) + " --> " + TimeText(end) + "\r\n" + first +
+               "\r\n";
+      if (twoLines) bytes += std::string(second) + "\r\n";
+      bytes += "\r\n";
+    } else {
+      char numbers[64];
+      std::snprintf(numbers, sizeof numbers, "{%ld}{%ld}", ms / 40, end / 40);
+      bytes += std::string(numbers) + first;
+      if (twoLines) bytes += std::string("|") + second;
+      bytes += "\r\n";
+    }
+    ms = end + 200 + static_cast<long>(random() % 3000);
+  }
+  return bytes;
+}
+
+class TFiles {
+ public:
+  static TFiles& Get() {
+    static TFiles files;
+    return files;
+  }
+  QString Path(const char* name, bool timeBased, const char* const* lines) {
+    const QString path = dir_.filePath(QString::fromLatin1(name));
+    if (!QFile::exists(path)) {
+      QFile file(path);
+      file.open(QIODevice::WriteOnly);
+      const std::string bytes = MakeFile(timeBased, lines);
+      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    return path;
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+void ReadFile(benchmark::State& state, const QString& path) {
+  const qint64 size = QFile(path).size();
+  for (auto _ : state) {
+    auto store = std::make_unique<TSubtitleStore>("CP1251");
+    store->SetSubRate(40, 25);
+    store->LoadSubFile(path, nullptr);
+    benchmark::DoNotOptimize(store->SubList().Head());
+    state.PauseTiming();  // freeing the list is not reading
+    state.counters["entries"] = static_cast<double>(store->SubList().Size());
+    store.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * size);
+}
+
+void BM_ReadFrameBased(benchmark::State& state) {
+  ReadFile(state, TFiles::Get().Path("frame.sub", false, kLatinLines));
+}
+void BM_ReadTimeBased(benchmark::State& state) {
+  ReadFile(state, TFiles::Get().Path("time.txt", true, kLatinLines));
+}
+void BM_ReadFrameBasedUtf8(benchmark::State& state) {
+  ReadFile(state, TFiles::Get().Path("frame_utf8.sub", false, kCyrillicLines));
+}
+void BM_ReadTimeBasedUtf8(benchmark::State& state) {
+  ReadFile(state, TFiles::Get().Path("time_utf8.txt", true, kCyrillicLines));
+}
+
+// One show step as the show timer makes it: the five frames after the current
+// one looked up among the start frames, over an index of 100 000 entries.
+void BM_ShowStepSearch(benchmark::State& state) {
+  constexpr int32_t kEntries = 100000;
+  TSubIndex index;
+  for (int32_t i = kEntries; i >= 1; --i) {
+    index.SubStarts.push_back(i * 97);
+    index.SubEnds.push_back(i * 97 + 60);
+  }
+  index.SubCount = kEntries;
+  std::mt19937 random(3);
+  std::vector<int32_t> frames(4096);
+  for (int32_t& f : frames) f = static_cast<int32_t>(random() % (kEntries * 97));
+  std::size_t next = 0;
+  int found = 0;
+  for (auto _ : state) {
+    int32_t f = frames[next++ & 4095];
+    for (int step = 0; step < 5; ++step) {
+      ++f;
+      found += FindSubStart(index, index.SubCount, f);
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadFrameBased)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTimeBased)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFrameBasedUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTimeBasedUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowStepSearch);
+
+BENCHMARK_MAIN();

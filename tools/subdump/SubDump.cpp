@@ -1,0 +1,136 @@
+// subdump: reads subtitle files as the player does when they are added for a
+// movie of the given frame rate, and prints the subtitle list head first, one
+// entry a line: file name, start frame, end frame and the three lines,
+// separated by tabs, in UTF-8, with tab, newline and backslash escaped.
+//
+//   subdump --fps RATE [--codepage NAME] FILE...
+//
+// RATE is a decimal (25, 23.976) or a fraction (24000/1001). NAME is the
+// legacy code page of single-byte files (an iconv name such as CP1251); by
+// default the one of the user's locale. A reading failure prints its message
+// on standard error after the entries read so far, and the exit code is 1.
+
+#include <QString>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Errors.h"
+#include "subtitles/SubEncoding.h"
+#include "subtitles/SubtitleStore.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+void PrintUsage() {
+  std::fputs("usage: subdump --fps RATE [--codepage NAME] FILE...\n"
+             "  RATE: frames per second, as 25, 23.976 or 24000/1001\n"
+             "  NAME: code page of single-byte files (default: the locale's)\n",
+             stderr);
+}
+
+std::optional<double> ParseRate(const QString& text) {
+  bool ok = false;
+  double rate = 0;
+  const qsizetype slash = text.indexOf(QLatin1Char('/'));
+  if (slash < 0) {
+    rate = text.toDouble(&ok);
+  } else {
+    bool okDen = false;
+    const double num = text.left(slash).toDouble(&ok);
+    const double den = text.mid(slash + 1).toDouble(&okDen);
+    ok = ok && okDen && den != 0;
+    if (ok) rate = num / den;
+  }
+  if (!ok || !std::isfinite(rate) || rate <= 0) return std::nullopt;
+  return rate;
+}
+
+void AppendEscaped(std::string& out, QUtf8StringView text) {
+  for (const char c : std::string_view(text.data(), static_cast<std::size_t>(text.size()))) {
+    switch (c) {
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\\': out += "\\\\"; break;
+      default: out += c;
+    }
+  }
+}
+
+void PrintList(const TSubList& list) {
+  std::string out;
+  for (const ListRecordSub* node = list.Head(); node; node = node->Next) {
+    const SubRecordView d = node->Data();
+    for (const QUtf8StringView field : {d.SubFileName, d.StartFrame, d.EndFrame, d.Line1, d.Line2}) {
+      AppendEscaped(out, field);
+      out += '\t';
+    }
+    AppendEscaped(out, d.Line3);
+    out += '\n';
+    if (out.size() > (1 << 16)) {
+      std::fwrite(out.data(), 1, out.size(), stdout);
+      out.clear();
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<double> rate;
+  QByteArray codePage = SystemLegacyCodePage();
+  QStringList files;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if ((arg == QLatin1String("--fps") || arg == QLatin1String("--codepage")) && i + 1 < argc) {
+      const QString value = QString::fromLocal8Bit(argv[++i]);
+      if (arg == QLatin1String("--fps")) {
+        rate = ParseRate(value);
+        if (!rate) {
+          std::fprintf(stderr, "subdump: not a frame rate: %s\n", argv[i]);
+          return kUsageError;
+        }
+      } else {
+        codePage = value.toLatin1();
+      }
+    } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+      PrintUsage();
+      return 0;
+    } else if (arg.startsWith(QLatin1String("--"))) {
+      PrintUsage();
+      return kUsageError;
+    } else {
+      files << arg;
+    }
+  }
+  if (!rate || files.isEmpty()) {
+    PrintUsage();
+    return kUsageError;
+  }
+
+  TSubtitleStore store(codePage);
+  try {
+    store.SetSubRate(MsPerFrameOfRate(*rate), *rate);
+    for (const QString& file : files) {
+      try {
+        store.LoadSubFile(file, nullptr);
+      } catch (const EZembaError& e) {
+        PrintList(store.SubList());
+        std::fprintf(stderr, "%s: %s\n", file.toLocal8Bit().constData(),
+                     e.message().toUtf8().constData());
+        return 1;
+      }
+    }
+  } catch (const EZembaError& e) {
+    std::fprintf(stderr, "subdump: %s\n", e.message().toUtf8().constData());
+    return 1;
+  }
+  PrintList(store.SubList());
+  return 0;
+}
