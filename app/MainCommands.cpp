@@ -1,7 +1,7 @@
-// The main window's command handlers and their connections. Each command
-// starts with its state guard; the ones that come with playback, the
-// read-outs, the jump dialogs and the subtitle style have their guard and
-// nothing more yet.
+// The main window's command handlers and their connections, and the commands
+// of the start-up and the menu. The other commands live beside this file:
+// MainPlayback.cpp, MainDisplayMode.cpp, MainJumpCommands.cpp and
+// MainSubtitleMenu.cpp. Each command starts with its state guard.
 
 #include <QAction>
 #include <QTimer>
@@ -76,98 +76,3 @@ void TMainForm::mnAboutClick() { AboutBox->exec(); }
 void TMainForm::mnFullScreenClick() { ToggleFullScreen(); }
 void TMainForm::pnFullScreenClick() { ToggleFullScreen(); }
 
-// The jump dialogs.
-
-void TMainForm::mnJumpTimeClick() { ToggleJumpTime(); }
-void TMainForm::pnJumpTimeClick() { ToggleJumpTime(); }
-void TMainForm::mnJumpFrameClick() { ToggleJumpFrame(); }
-void TMainForm::pnJumpFrameClick() { ToggleJumpFrame(); }
-
-void TMainForm::ToggleJumpTime() {
-  if (!HasMovie(*mpVideoPlayer)) return;
-}
-
-void TMainForm::ToggleJumpFrame() {
-  if (!HasMovie(*mpVideoPlayer)) return;
-}
-
-// Display mode.
-
-void TMainForm::mnDisModTimeClick() {
-  if (!HasMovie(*mpVideoPlayer)) return;
-}
-
-void TMainForm::mnDisModFramesClick() {
-  if (!HasMovie(*mpVideoPlayer)) return;
-}
-
-// Playback.
-
-void TMainForm::mnPlayClick() {
-  if (!IsReady(*mpVideoPlayer)) return;
-}
-
-void TMainForm::mnPauseClick() {
-  if (!IsPlaying(*mpVideoPlayer)) return;
-}
-
-void TMainForm::mnStopClick() {
-  if (!IsPlaying(*mpVideoPlayer)) return;
-}
-
-void TMainForm::mnNextClick() {
-  if (!HasMovie(*mpVideoPlayer)) return;
-}
-
-void TMainForm::mnPreviousClick() {
-  if (!HasMovie(*mpVideoPlayer)) return;
-}
-
-void TMainForm::mnBack5SecClick() {
-  if (!HasMovie(*mpVideoPlayer)) return;
-}
-
-void TMainForm::mnFwd5SecClick() {
-  if (!HasMovie(*mpVideoPlayer)) return;
-}
-
-void TMainForm::mnBack10SecClick() {
-  if (!HasMovie(*mpVideoPlayer)) return;
-}
-
-void TMainForm::mnFwd10SecClick() {
-  if (!HasMovie(*mpVideoPlayer)) return;
-}
-
-void TMainForm::pbProgressMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/,
-                                    int /*x*/, int /*y*/) {
-  if (!HasMovie(*mpVideoPlayer) || button != Qt::LeftButton) return;
-}
-
-// Only enabled buttons can be pressed, so this serves every state.
-void TMainForm::mpVideoPlayerPostClick(TMPBtnType button) {
-  switch (button) {
-    case btEject: mnOpenClick(); break;
-    default: break;
-  }
-}
-
-void TMainForm::tmUpdateTimer() {
-  if (!IsPlaying(*mpVideoPlayer)) return;
-}
-
-// Subtitle style.
-
-void TMainForm::mnFontSubClick() {}
-void TMainForm::mnColorSubClick() {}
-void TMainForm::mnBkColorSubClick() {}
-void TMainForm::mnTransparentClick() {}
-
-void TMainForm::mnPreviewSubClick() {
-  mnPreviewSub->setChecked(!mnPreviewSub->isChecked());
-  if (mnPreviewSub->isChecked()) {
-    ShowInFront(PreviewForm);
-  } else {
-    PreviewForm->hide();
-  }
-}

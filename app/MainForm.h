@@ -92,6 +92,23 @@ class TMainForm : public QMainWindow {
   // Whole milliseconds per frame of the loaded movie.
   int32_t MsPerFrame = 0;
 
+  // The read-outs (MainReadOuts.cpp). The Show routines write the labels and
+  // the progress bar from the main player; errors of their divisions pass on.
+  void ShowCurrentTime();
+  void ShowTotalTime();
+  void ShowCurrentFrame();
+  void ShowTotalFrames();
+  void ShowFrmsPerSec();
+  void ShowResolution();
+  void ShowKbPerSec();
+  void ShowStatus();
+  // The current read-out in the checked display mode.
+  void ShowCurrent();
+  // Width and height of the player's picture ("320x240"), measured through the
+  // resolution window, which it leaves as the player's display; "none" for a
+  // movie without a picture.
+  QString ResolutionText(IMediaPlayer& player);
+
   // Commands reached from a menu item and from a panel.
   void ToggleFullScreen();
   void ToggleJumpTime();

@@ -3,8 +3,6 @@
 // without a movie: without one the player only records its display.
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "app/MainForm.h"
 #include "app/Panel.h"
@@ -15,12 +13,11 @@
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 #include "windows/NormalScreen.h"
+#include "windows/VideoTarget.h"
 
 void TMainForm::ToggleFullScreen() {
   if (!mnFullScreen->isChecked()) {
-    mpVideoPlayer->SetDisplay(FullScreenForm);
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    mpVideoPlayer->SetDisplayRect(QRect(QPoint(0, 0), screen));
+    ShowPictureIn(*mpVideoPlayer, true);
     ShowInFront(FullScreenForm);
     pnFullScreen->SetBevelOuter(TBevelCut::bvLowered);
     // The main window and the open tool windows stay in front of the picture.
@@ -31,9 +28,7 @@ void TMainForm::ToggleFullScreen() {
     if (mnPreviewSub->isChecked()) ShowInFront(PreviewForm);
     mnFullScreen->setChecked(true);
   } else {
-    mpVideoPlayer->SetDisplay(NormalScreenForm);
-    // The picture fills the normal window's client area, where it is shown.
-    mpVideoPlayer->SetDisplayRect(QRect(QPoint(0, 0), NormalScreenForm->size()));
+    ShowPictureIn(*mpVideoPlayer, false);
     FullScreenForm->hide();
     pnFullScreen->SetBevelOuter(TBevelCut::bvRaised);
     mnFullScreen->setChecked(false);

@@ -1,0 +1,42 @@
+// The play-list window's Add and Clear All, and the reading of subtitle files.
+
+#include <QAction>
+
+#include "app/MainForm.h"
+#include "platform/FileListBox.h"
+#include "platform/MessageBoxes.h"
+#include "playlist/AddFiles.h"
+#include "playlist/OpenForm.h"
+#include "windows/Resolution.h"
+
+bool TOpenForm::AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles) {
+  return ::AddFiles(navigator, videoFiles, subtitles, MovList,
+                    [this](const QString& path) { LoadSubFile(path); });
+}
+
+void TOpenForm::LoadSubFile(const QString& path) {
+  const TSubRateSources sources{MovList, *MainForm->mpVideoPlayer, *ResolutionForm->mpHelpPlayer,
+                                MainForm->MsPerFrame};
+  Subs.LoadSubFile(path, &sources);
+}
+
+void TOpenForm::btAddClick() {
+  if (AddFiles(*flbNavigator, *flbVideoFiles, *flbSubtitles)) {
+    flbVideoFiles->setEnabled(true);
+  } else {
+    flbSubtitles->setEnabled(true);
+    MainForm->mnShowSub->setEnabled(true);
+  }
+}
+
+void TOpenForm::flbNavigatorDblClick() { btAddClick(); }
+
+void TOpenForm::btClearAllClick() {
+  if (!ConfirmYesNo(QStringLiteral("Do you really want to clear all the files?"))) return;
+  // The movie and subtitle records stay: a movie that plays goes on with its subtitles.
+  flbVideoFiles->Clear();
+  flbSubtitles->Clear();
+  flbVideoFiles->setEnabled(false);
+  flbSubtitles->setEnabled(false);
+  MainForm->mnShowSub->setEnabled(false);
+}

@@ -1,0 +1,96 @@
+// Loading a movie of the play list into the main player and starting it.
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "app/MainForm.h"
+#include "app/PlayerState.h"
+#include "platform/FileListBox.h"
+#include "playlist/OpenForm.h"
+#include "playlist/PlayOrder.h"
+#include "windows/NormalScreen.h"
+#include "windows/VideoTarget.h"
+
+void TOpenForm::SelectedMovPath(const TFileListBox& box, QString& path) const {
+  if (box.ItemIndex() < 0) return;
+  if (const ListRecordMov* record = FindMovByFileName(MovList, box.SelectedName())) {
+    path = record->Data.MovFilePath;
+  }
+}
+
+namespace {
+
+// Selects the chosen entry and fills the path from its record.
+void TakePick(std::optional<int> pick, const TMovList& movies, TFileListBox& box, QString& path) {
+  if (!pick) return;
+  const ListRecordMov* record = FindMovByFileName(movies, box.Item(*pick));
+  if (!record) return;
+  path = record->Data.MovFilePath;
+  box.SetSelected(*pick, true);
+}
+
+}  // namespace
+
+void TOpenForm::PickNext(const IMediaPlayer& player, TFileListBox& box, QString& path, bool shuffle) {
+  const auto hasRecord = [this](const QString& entry) { return FindMovByFileName(MovList, entry) != nullptr; };
+  TakePick(::PickNext(box.Items(), CurrentEntryName(player.FileName()), shuffle, Random, hasRecord),
+           MovList, box, path);
+}
+
+void TOpenForm::PickPrevious(const IMediaPlayer& player, TFileListBox& box, QString& path, bool shuffle) {
+  const auto hasRecord = [this](const QString& entry) { return FindMovByFileName(MovList, entry) != nullptr; };
+  TakePick(::PickPrevious(box.Items(), CurrentEntryName(player.FileName()), shuffle, Random, hasRecord),
+           MovList, box, path);
+}
+
+void TOpenForm::SelectPairedSub(TFileListBox& movies, TFileListBox& subs) {
+  const TFileListState movieState{movies.Items(), movies.ItemIndex()};
+  TFileListState subState{subs.Items(), subs.ItemIndex()};
+  Subs.SelectPairedSub(movieState, subState);
+  subs.SetItemIndex(subState.Selected);
+}
+
+void TOpenForm::PlaySelected() {
+  if (flbVideoFiles->Count() == 0) return;
+  QString path;
+  SelectedMovPath(*flbVideoFiles, path);
+  LoadMovie(path, true);
+}
+
+void TOpenForm::PlayNext() {
+  if (flbVideoFiles->Count() == 0) return;
+  QString path;
+  PickNext(*MainForm->mpVideoPlayer, *flbVideoFiles, path, MainForm->mnShuffle->isChecked());
+  LoadMovie(path, false);
+}
+
+void TOpenForm::PlayPrevious() {
+  if (flbVideoFiles->Count() == 0) return;
+  QString path;
+  PickPrevious(*MainForm->mpVideoPlayer, *flbVideoFiles, path, MainForm->mnShuffle->isChecked());
+  LoadMovie(path, false);
+}
+
+void TOpenForm::LoadMovie(const QString& path, bool fromSelection) {
+  TMediaPlayer& player = *MainForm->mpVideoPlayer;
+  player.SetFileName(path);
+  if (fromSelection) {
+    MainForm->lbStatus->setText(QStringLiteral("Loading"));
+    hide();
+    MainForm->mnOpen->setChecked(false);
+  }
+  // An open that fails raises here: the steps after it do not run.
+  player.Open();
+  MainForm->ShowFrmsPerSec();
+  MainForm->ShowResolution();
+  MainForm->ShowKbPerSec();
+  ShowPictureIn(player, MainForm->mnFullScreen->isChecked());
+  SelectPairedSub(*flbVideoFiles, *flbSubtitles);
+  player.Play();
+  player.SetEnabledButtons(PlayingButtons);
+  NormalScreenForm->setWindowTitle(QFileInfo(player.FileName()).fileName());
+}
+
+void TOpenForm::btOKClick() { PlaySelected(); }
+void TOpenForm::flbVideoFilesDblClick() { PlaySelected(); }
