@@ -32,6 +32,7 @@ TMediaPlayer::TMediaPlayer(QWidget* parent, const TMediaPlayerOptions& options)
       engine_(std::make_unique<MediaEngine>(
           MediaEngine::Options{options.audioOutput, options.probe})) {
   setFocusPolicy(Qt::StrongFocus);
+  connect(engine_.get(), &MediaEngine::Failed, this, &TMediaPlayer::Failed);
   for (int kind = 0; kind < kButtonKinds; ++kind) {
     const auto button = static_cast<TMPBtnType>(kind);
     auto* tool = new QToolButton(this);

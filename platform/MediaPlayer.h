@@ -74,6 +74,9 @@ class TMediaPlayer : public QWidget, public IMediaPlayer {
  signals:
   // After the control's own action for an enabled button.
   void PostClick(TMPBtnType button);
+  // The engine dropped the open movie while it played (a read error, a lost
+  // output); the movie is closed and the message says why.
+  void Failed(const QString& message);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
