@@ -1,0 +1,161 @@
+// Loading movies from the play list: "OK", Next and Previous, shuffle, the
+// read-outs of each kind of movie, and a failed open.
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <cmath>
+
+#include "PlayListFixture.h"
+#include "app/PlayerState.h"
+#include "windows/NormalScreen.h"
+
+namespace {
+
+TEST_F(PlayListTest, OkPlaysTheSelectedMovieAndFillsTheReadOuts) {
+  const QString path = Put("m1_25fps.mpg", "Matrix.mpg");
+  Add("Matrix.mpg");
+  MainForm->mnOpen->trigger();
+  OpenForm->btOK->click();
+
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  TMediaPlayer& player = *MainForm->mpVideoPlayer;
+  EXPECT_EQ(player.FileName(), path);
+  EXPECT_TRUE(IsPlaying(player));
+  EXPECT_EQ(player.Mode(), TMPModes::mpPlaying);
+  EXPECT_FALSE(OpenForm->isVisible());
+  EXPECT_FALSE(MainForm->mnOpen->isChecked());
+  EXPECT_EQ(MainForm->lbStatus->text(), "Loading");
+  EXPECT_EQ(MainForm->MsPerFrame, 40);
+  EXPECT_EQ(MainForm->lbFrmsPerSec->text(), "25");
+  EXPECT_EQ(MainForm->lbResolution->text(), "320x240");
+  const qint64 kb = (QFileInfo(path).size() + 1023) / 1024;
+  EXPECT_EQ(MainForm->lbKbPerSec->text(), QString::number(kb / 4));
+  EXPECT_EQ(NormalScreenForm->windowTitle(), "Matrix.mpg");
+  EXPECT_EQ(player.Display(), NormalScreenForm);
+  EXPECT_EQ(player.DisplayRect(), QRect(QPoint(0, 0), NormalScreenForm->size()));
+}
+
+TEST_F(PlayListTest, NextAndPreviousFollowTheAlphabeticalOrderAndWrap) {
+  for (const char* name : {"b.mpg", "A.mpg", "c.mpg"}) {
+    Put("m1_25fps.mpg", name);
+    Add(name);
+  }
+  EXPECT_EQ(OpenForm->flbVideoFiles->Items(), (QStringList{"A.mpg", "b.mpg", "c.mpg"}));
+  Select("A.mpg");
+  OpenForm->PlaySelected();
+  QStringList order;
+  for (int i = 0; i < 3; ++i) {
+    OpenForm->PlayNext();
+    order << Playing();
+  }
+  OpenForm->PlayPrevious();
+  order << Playing();
+  EXPECT_EQ(order, (QStringList{"b.mpg", "c.mpg", "A.mpg", "c.mpg"}));
+  EXPECT_EQ(OpenForm->flbVideoFiles->SelectedName(), "c.mpg");
+  // Choosing another entry without playing it does not change what comes next.
+  Select("A.mpg");
+  OpenForm->PlayNext();
+  EXPECT_EQ(Playing(), "A.mpg");
+}
+
+TEST_F(PlayListTest, OneEntryPlaysAgainWithAndWithoutShuffle) {
+  Put("m1_25fps.mpg", "only.mpg");
+  Add("only.mpg");
+  Select("only.mpg");
+  OpenForm->PlaySelected();
+  for (bool shuffle : {false, true}) {
+    MainForm->mnShuffle->setChecked(shuffle);
+    OpenForm->PlayNext();
+    EXPECT_EQ(Playing(), "only.mpg");
+    OpenForm->PlayPrevious();
+    EXPECT_EQ(Playing(), "only.mpg");
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PlayListTest, ShuffleReachesEveryEntryInTheSameOrderEveryRun) {
+  for (const char* name : {"a.mpg", "b.mpg", "c.mpg"}) {
+    Put("m1_25fps.mpg", name);
+    Add(name);
+  }
+  MainForm->mnShuffle->setChecked(true);
+  Select("a.mpg");
+  OpenForm->PlaySelected();
+  QStringList picks;
+  for (int i = 0; i < 10; ++i) {
+    OpenForm->PlayNext();
+    picks << Playing();
+  }
+  EXPECT_TRUE(picks.contains("a.mpg") && picks.contains("b.mpg") && picks.contains("c.mpg"))
+      << picks.join(' ').toStdString();
+
+  // A new run of the program starts the generator from the same state.
+  DestroyForms();
+  CreateForms(TMediaPlayerOptions{QStringLiteral("null")});
+  for (const char* name : {"a.mpg", "b.mpg", "c.mpg"}) Add(name);
+  MainForm->mnShuffle->setChecked(true);
+  Select("a.mpg");
+  OpenForm->PlaySelected();
+  QStringList again;
+  for (int i = 0; i < 10; ++i) {
+    OpenForm->PlayNext();
+    again << Playing();
+  }
+  EXPECT_EQ(again, picks);
+}
+
+TEST_F(PlayListTest, OkWithNothingSelectedFailsToOpenAndShowsLoading) {
+  Put("m1_25fps.mpg", "a.mpg");
+  Add("a.mpg");
+  OpenForm->flbVideoFiles->SetItemIndex(-1);
+  MainForm->mnOpen->trigger();
+  OpenForm->btOK->click();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_EQ(MainForm->lbStatus->text(), "Loading");
+  EXPECT_FALSE(OpenForm->isVisible());
+  EXPECT_EQ(MainForm->mpVideoPlayer->EnabledButtons(), NoMovieButtons);
+}
+
+TEST_F(PlayListTest, OkWithAnEmptyListDoesNothing) {
+  MainForm->mnOpen->trigger();
+  OpenForm->btOK->click();
+  EXPECT_TRUE(OpenForm->isVisible());
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+double FfprobeRate(const QString& path) {
+  QProcess ffprobe;
+  ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=r_frame_rate",
+                            "-of", "default=noprint_wrappers=1:nokey=1", path});
+  ffprobe.waitForFinished(10000);
+  const QStringList parts = QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed().split('/');
+  return parts.size() == 2 ? parts[0].toDouble() / parts[1].toDouble() : parts[0].toDouble();
+}
+
+TEST_F(PlayListTest, ReadOutsOfEachKindOfMovieAgreeWithFfprobe) {
+  struct Case {
+    const char* clip;
+    const char* name;
+    const char* listed;  // an AVI file is listed under its new .mpg name
+    const char* resolution;
+  };
+  const Case cases[] = {{"m1_25fps.mpg", "one.mpg", "one.mpg", "320x240"},
+                        {"m2.mpeg", "two.mpeg", "two.mpeg", "720x576"},
+                        {"m4_23976.avi", "three.avi", "three.mpg", "320x240"},
+                        {"wmv2.asf", "four.asf", "four.asf", "320x240"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip);
+    Put(c.clip, c.name);
+    Add(c.name);
+    Select(c.listed);
+    OpenForm->PlaySelected();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(MainForm->lbResolution->text(), c.resolution);
+    const double rate = FfprobeRate(folder.filePath(c.listed));
+    EXPECT_LT(std::abs(MainForm->lbFrmsPerSec->text().toInt() - rate), 1.0) << rate;
+    EXPECT_EQ(MainForm->MsPerFrame, static_cast<int>(std::lround(1000.0 / rate)));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The play-list window: its lists, Add and Clear All, Cancel and the close box.
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "PlayListFixture.h"
+#include "playlist/AddFiles.h"
+
+namespace {
+
+TEST_F(PlayListTest, StartsEmptyWithTheListsGreyed) {
+  EXPECT_EQ(OpenForm->windowTitle(), "Play List");
+  EXPECT_EQ(OpenForm->flbVideoFiles->Count(), 0);
+  EXPECT_EQ(OpenForm->flbSubtitles->Count(), 0);
+  EXPECT_FALSE(OpenForm->flbVideoFiles->isEnabled());
+  EXPECT_FALSE(OpenForm->flbSubtitles->isEnabled());
+  EXPECT_EQ(OpenForm->flbNavigator->Mask(), "*.avi;*.asf;*.mpeg;*.mpg;*.sub;*.txt");
+}
+
+TEST_F(PlayListTest, AddingEnablesTheListsAndShowSubtitles) {
+  Put("m1_25fps.mpg", "Matrix.mpg");
+  QFile sub(folder.filePath("Matrix.sub"));
+  ASSERT_TRUE(sub.open(QIODevice::WriteOnly));
+  sub.write("{10}{50}Hello\r\n");
+  sub.close();
+
+  Add("Matrix.mpg");
+  EXPECT_TRUE(OpenForm->flbVideoFiles->isEnabled());
+  EXPECT_FALSE(OpenForm->flbSubtitles->isEnabled());
+  EXPECT_FALSE(MainForm->mnShowSub->isEnabled());
+
+  Add("Matrix.sub");
+  EXPECT_TRUE(OpenForm->flbSubtitles->isEnabled());
+  EXPECT_TRUE(MainForm->mnShowSub->isEnabled());
+  EXPECT_EQ(OpenForm->Subs.SubList().Size(), 1u);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PlayListTest, ClearAllAsksFirstAndKeepsTheRecords) {
+  Put("m1_25fps.mpg", "a.mpg");
+  Add("a.mpg");
+  Add("a.mpg");  // a second Add adds no movie: the subtitle side is enabled
+  confirmAnswer = false;
+  OpenForm->btClearAll->click();
+  EXPECT_EQ(messages, QStringList{});
+  EXPECT_EQ(OpenForm->flbVideoFiles->Items(), QStringList{"a.mpg"});
+  EXPECT_TRUE(OpenForm->flbVideoFiles->isEnabled());
+  EXPECT_TRUE(MainForm->mnShowSub->isEnabled());
+
+  confirmAnswer = true;
+  OpenForm->btClearAll->click();
+  EXPECT_EQ(OpenForm->flbVideoFiles->Count(), 0);
+  EXPECT_FALSE(OpenForm->flbVideoFiles->isEnabled());
+  EXPECT_FALSE(OpenForm->flbSubtitles->isEnabled());
+  EXPECT_FALSE(MainForm->mnShowSub->isEnabled());
+  EXPECT_NE(FindMovByFileName(OpenForm->MovList, "a.mpg"), nullptr);
+}
+
+TEST_F(PlayListTest, CancelAndCloseBoxHideAndUncheckOpen) {
+  MainForm->mnOpen->trigger();
+  EXPECT_TRUE(OpenForm->isVisible());
+  OpenForm->btCancel->click();
+  EXPECT_FALSE(OpenForm->isVisible());
+  EXPECT_FALSE(MainForm->mnOpen->isChecked());
+
+  MainForm->mnOpen->trigger();
+  OpenForm->close();
+  EXPECT_FALSE(OpenForm->isVisible());
+  EXPECT_FALSE(MainForm->mnOpen->isChecked());
+}
+
+}  // namespace
