@@ -113,6 +113,8 @@ class TMainForm : public QMainWindow {
   void ToggleFullScreen();
   void ToggleJumpTime();
   void ToggleJumpFrame();
+  // A jump dialog's target: seek there, refresh the current read-out, play.
+  void JumpTo(int32_t position);
 
   // Event handlers.
   void mnOpenClick();
@@ -144,6 +146,8 @@ class TMainForm : public QMainWindow {
   void pnJumpFrameClick();
   void pbProgressMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void mpVideoPlayerPostClick(TMPBtnType button);
+  // The engine dropped the movie while it played.
+  void mpVideoPlayerFailed(const QString& message);
   void tmUpdateTimer();
 
   // The menu's shortcut rules, applied to every key of the application.

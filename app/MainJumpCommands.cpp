@@ -1,9 +1,20 @@
-// The main window's commands that open and close the jump dialogs.
+// The main window's commands that open and close the jump dialogs, and the
+// jump itself.
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 
 #include "app/MainForm.h"
+#include "app/Panel.h"
 #include "app/PlayerState.h"
+#include "app/ReadOuts.h"
+#include "windows/JumpFrame.h"
+#include "windows/JumpTime.h"
+
+using readouts::Piece;
+using readouts::Which;
 
 void TMainForm::mnJumpTimeClick() { ToggleJumpTime(); }
 void TMainForm::pnJumpTimeClick() { ToggleJumpTime(); }
@@ -12,9 +23,43 @@ void TMainForm::pnJumpFrameClick() { ToggleJumpFrame(); }
 
 void TMainForm::ToggleJumpTime() {
   if (!HasMovie(*mpVideoPlayer)) return;
+  if (mnJumpTime->isChecked()) {
+    pnJumpTime->SetBevelOuter(TBevelCut::bvRaised);
+  } else {
+    // The fields show where the movie stands when the dialog opens; they are
+    // not refreshed while it stays open.
+    const IMediaPlayer& player = *mpVideoPlayer;
+    JumpTimeForm->edHrs->setText(TimeText(player, Which::Position, Piece::Hours));
+    JumpTimeForm->edMin->setText(TimeText(player, Which::Position, Piece::Minutes));
+    JumpTimeForm->edSec->setText(TimeText(player, Which::Position, Piece::Seconds));
+    JumpTimeForm->lbHrs->setText(TimeText(player, Which::Length, Piece::Hours));
+    JumpTimeForm->lbMin->setText(TimeText(player, Which::Length, Piece::Minutes));
+    JumpTimeForm->lbSec->setText(TimeText(player, Which::Length, Piece::Seconds));
+    pnJumpTime->SetBevelOuter(TBevelCut::bvLowered);
+  }
+  mnJumpTime->setChecked(!mnJumpTime->isChecked());
+  JumpTimeForm->setVisible(mnJumpTime->isChecked());
 }
 
 void TMainForm::ToggleJumpFrame() {
   if (!HasMovie(*mpVideoPlayer)) return;
+  if (mnJumpFrame->isChecked()) {
+    pnJumpFrame->SetBevelOuter(TBevelCut::bvRaised);
+  } else {
+    JumpFrameForm->edFrame->setText(CurrentFrameText(*mpVideoPlayer, MsPerFrame));
+    JumpFrameForm->lbFrame->setText(TotalFramesText(*mpVideoPlayer, MsPerFrame));
+    pnJumpFrame->SetBevelOuter(TBevelCut::bvLowered);
+  }
+  mnJumpFrame->setChecked(!mnJumpFrame->isChecked());
+  JumpFrameForm->setVisible(mnJumpFrame->isChecked());
 }
 
+void TMainForm::JumpTo(int32_t position) {
+  // A target outside the movie is refused by the player without a message;
+  // playback then starts from where the movie stands.
+  mpVideoPlayer->Seek(position);
+  pbProgress->setValue(position);
+  ShowCurrent();
+  mpVideoPlayer->Play();
+  mpVideoPlayer->SetEnabledButtons(PlayingButtons);
+}

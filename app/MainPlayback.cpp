@@ -2,60 +2,184 @@
 // and the update loop.
 
 #include <QAction>
+#include <QLabel>
+#include <QProgressBar>
 
 #include "app/MainForm.h"
 #include "app/PlayerState.h"
+#include "platform/Errors.h"
+#include "platform/IntConvert.h"
+#include "playlist/OpenForm.h"
+#include "windows/NormalScreen.h"
+
+namespace {
+
+// The state a command leaves behind it, with the status it shows.
+void EnterReady(TMainForm& form, const QString& status) {
+  form.mpVideoPlayer->SetEnabledButtons(ReadyButtons);
+  form.lbStatus->setText(status);
+}
+
+// Stop's read-out: the current position back at 0, the total kept.
+void ResetCurrentReadOut(TMainForm& form) {
+  form.lbCurrent->setText(form.mnDisModTime->isChecked() ? QStringLiteral("00:00:00")
+                                                         : QStringLiteral("0"));
+  form.pbProgress->setValue(0);
+}
+
+// Playing cannot go on: the movie is stopped where it stands (when one is
+// still open) and the state becomes Ready, so that a failing refresh is
+// reported once and not again at every tick. Play tries again.
+void LeavePlaying(TMainForm& form) {
+  TMediaPlayer& player = *form.mpVideoPlayer;
+  if (player.IsOpen()) player.Stop();
+  EnterReady(form, QStringLiteral("Stopped"));
+}
+
+// A seek that keeps the movie running: an engine seek leaves it stopped. A
+// target outside the movie is refused by the player, and playback goes on
+// from where it stands.
+void SeekAndPlay(TMainForm& form, int32_t target) {
+  TMediaPlayer& player = *form.mpVideoPlayer;
+  player.Seek(target);
+  form.ShowCurrent();
+  player.Play();
+  player.SetEnabledButtons(PlayingButtons);
+}
+
+void Skip(TMainForm& form, int32_t offsetMs) {
+  SeekAndPlay(form, WrapAdd32(form.mpVideoPlayer->Position(), offsetMs));
+}
+
+}  // namespace
 
 void TMainForm::mnPlayClick() {
   if (!IsReady(*mpVideoPlayer)) return;
+  mpVideoPlayer->Play();
+  mpVideoPlayer->SetEnabledButtons(PlayingButtons);
+  lbStatus->setText(QStringLiteral("Playing"));
 }
 
 void TMainForm::mnPauseClick() {
   if (!IsPlaying(*mpVideoPlayer)) return;
+  mpVideoPlayer->Pause();
+  EnterReady(*this, QStringLiteral("Paused"));
 }
 
 void TMainForm::mnStopClick() {
   if (!IsPlaying(*mpVideoPlayer)) return;
+  // Rewinding stops the movie; no stop of its own is sent.
+  mpVideoPlayer->Rewind();
+  EnterReady(*this, QStringLiteral("Stopped"));
+  ResetCurrentReadOut(*this);
+  mpVideoPlayer->Seek(0);
 }
 
 void TMainForm::mnNextClick() {
   if (!HasMovie(*mpVideoPlayer)) return;
+  EnterReady(*this, QStringLiteral("Loading"));
+  OpenForm->PlayNext();
 }
 
 void TMainForm::mnPreviousClick() {
   if (!HasMovie(*mpVideoPlayer)) return;
+  EnterReady(*this, QStringLiteral("Loading"));
+  OpenForm->PlayPrevious();
 }
 
 void TMainForm::mnBack5SecClick() {
   if (!HasMovie(*mpVideoPlayer)) return;
+  Skip(*this, -5000);
 }
 
 void TMainForm::mnFwd5SecClick() {
   if (!HasMovie(*mpVideoPlayer)) return;
+  Skip(*this, 5000);
 }
 
 void TMainForm::mnBack10SecClick() {
   if (!HasMovie(*mpVideoPlayer)) return;
+  Skip(*this, -10000);
 }
 
 void TMainForm::mnFwd10SecClick() {
   if (!HasMovie(*mpVideoPlayer)) return;
+  Skip(*this, 10000);
 }
 
 void TMainForm::pbProgressMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/,
-                                    int /*x*/, int /*y*/) {
+                                    int x, int /*y*/) {
   if (!HasMovie(*mpVideoPlayer) || button != Qt::LeftButton) return;
+  // x lies inside the bar, so the share of the length fits 32 bits; the
+  // product does not for movies longer than about two hours.
+  const auto shareOfLength = [&] {
+    return static_cast<int32_t>(
+        Div64(static_cast<int64_t>(x) * mpVideoPlayer->Length(), pbProgress->width()));
+  };
+  mpVideoPlayer->Seek(shareOfLength());
+  pbProgress->setValue(shareOfLength());
+  ShowCurrent();
+  mpVideoPlayer->Play();
+  mpVideoPlayer->SetEnabledButtons(PlayingButtons);
 }
 
-// Only enabled buttons can be pressed, so this serves every state.
+// Only enabled buttons can be pressed, so this serves every state. The
+// control has done the button's own action already.
 void TMainForm::mpVideoPlayerPostClick(TMPBtnType button) {
   switch (button) {
-    case btEject: mnOpenClick(); break;
-    default: break;
+    case btPlay:
+      mpVideoPlayer->SetEnabledButtons(PlayingButtons);
+      lbStatus->setText(QStringLiteral("Playing"));
+      break;
+    case btPause:
+      EnterReady(*this, QStringLiteral("Paused"));
+      break;
+    case btStop:
+      EnterReady(*this, QStringLiteral("Stopped"));
+      mpVideoPlayer->Rewind();
+      ResetCurrentReadOut(*this);
+      mpVideoPlayer->Seek(0);
+      break;
+    case btNext:
+      EnterReady(*this, QStringLiteral("Loading"));
+      OpenForm->PlayNext();
+      break;
+    case btPrev:
+      EnterReady(*this, QStringLiteral("Loading"));
+      OpenForm->PlayPrevious();
+      break;
+    case btEject:
+      mnOpenClick();
+      break;
+    case btStep:
+    case btBack:
+    case btRecord:
+      break;
   }
+}
+
+void TMainForm::mpVideoPlayerFailed(const QString& message) {
+  if (IsPlaying(*mpVideoPlayer)) LeavePlaying(*this);
+  throw EMCIDeviceError(message);
 }
 
 void TMainForm::tmUpdateTimer() {
   if (!IsPlaying(*mpVideoPlayer)) return;
+  try {
+    if (mnDisModTime->isChecked()) {
+      ShowCurrentTime();
+      ShowTotalTime();
+    } else {
+      ShowCurrentFrame();
+      ShowTotalFrames();
+    }
+    // The player reports the length itself at the end of a movie.
+    if (mpVideoPlayer->Length() == CurPosition) OpenForm->PlayNext();
+    ShowStatus();
+    if (!mnFullScreen->isChecked()) NormalScreenForm->setVisible(true);
+  } catch (...) {
+    // Ready before the error box opens: ticks go on while it is shown.
+    LeavePlaying(*this);
+    throw;
+  }
 }
-

@@ -1,8 +1,51 @@
 #include "windows/JumpFrame.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "app/FormFont.h"
+#include "app/MainForm.h"
+#include "app/Panel.h"
+#include "platform/ErrorBox.h"
+#include "platform/FrameMath.h"
+#include "platform/IntConvert.h"
 
 TJumpFrameForm* JumpFrameForm = nullptr;
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(geometry);
+  // No default button: Enter means nothing here.
+  button->setAutoDefault(false);
+  return button;
+}
+
+// The first millisecond of a frame with the movie's exact frame rate, wrapped
+// to 32 bits; without a picture, frames are whole milliseconds per frame.
+int32_t PositionOfFrame(int32_t frame, double rate, int32_t msPerFrame) {
+  if (rate > 0) {
+    return static_cast<int32_t>(static_cast<uint32_t>(frames::MsOfFrame(frame, rate)));
+  }
+  return WrapMul32(frame, msPerFrame);
+}
+
+}  // namespace
 
 TJumpFrameForm::TJumpFrameForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -12,4 +55,62 @@ TJumpFrameForm::TJumpFrameForm(QWidget* parent)
   setFont(FormFont());
   setFixedSize(231, 134);
   move(244, 314);
+
+  // Created in tab order: Jump, Cancel, then the group box with its field.
+  btJump = MakeButton(this, "btJump", QStringLiteral("Jump"), QRect(64, 104, 75, 25));
+  btCancel = MakeButton(this, "btCancel", QStringLiteral("Cancel"), QRect(152, 104, 75, 25));
+  gbEnterPos = new QGroupBox(QStringLiteral("Enter Position:"), this);
+  gbEnterPos->setObjectName(QStringLiteral("gbEnterPos"));
+  gbEnterPos->setGeometry(8, 8, 217, 81);
+  Label1 = MakeLabel(gbEnterPos, "Label1", QStringLiteral("Frame:"), {16, 32});
+  edFrame = new QLineEdit(gbEnterPos);
+  edFrame->setObjectName(QStringLiteral("edFrame"));
+  edFrame->setGeometry(56, 24, 121, 21);
+  Label2 = MakeLabel(gbEnterPos, "Label2", QStringLiteral("Total frames:"), {16, 56});
+  lbFrame = MakeLabel(gbEnterPos, "lbFrame", QStringLiteral("00"), {88, 56});
+  // Frame counts grow long: the field reaches to the group box's edge.
+  lbFrame->resize(gbEnterPos->width() - 8 - lbFrame->x(), lbFrame->height());
+  setTabOrder(btJump, btCancel);
+  setTabOrder(btCancel, edFrame);
+
+  connect(btJump, &QPushButton::clicked, this, [this] { RunGuarded([this] { btJumpClick(); }); });
+  connect(btCancel, &QPushButton::clicked, this, [this] { RunGuarded([this] { btCancelClick(); }); });
+}
+
+void TJumpFrameForm::btJumpClick() {
+  const int32_t frame = StrToInt(edFrame->text());
+  const int32_t position =
+      PositionOfFrame(frame, MainForm->mpVideoPlayer->FrameRate(), MainForm->MsPerFrame);
+  hide();
+  FormClose();
+  MainForm->JumpTo(position);
+}
+
+void TJumpFrameForm::btCancelClick() {
+  hide();
+  FormClose();
+}
+
+void TJumpFrameForm::FormClose() {
+  MainForm->mnJumpFrame->setChecked(false);
+  MainForm->pnJumpFrame->SetBevelOuter(TBevelCut::bvRaised);
+}
+
+void TJumpFrameForm::closeEvent(QCloseEvent* event) {
+  // The close box only hides the dialog; it lives as long as the program.
+  RunGuarded([this] { FormClose(); });
+  event->accept();
+}
+
+void TJumpFrameForm::keyPressEvent(QKeyEvent* event) {
+  // Neither Enter nor Escape closes this dialog.
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->ignore();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
 }

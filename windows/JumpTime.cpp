@@ -1,8 +1,57 @@
 #include "windows/JumpTime.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "app/FormFont.h"
+#include "app/MainForm.h"
+#include "app/Panel.h"
+#include "platform/ErrorBox.h"
+#include "platform/IntConvert.h"
 
 TJumpTimeForm* JumpTimeForm = nullptr;
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+// A total-time field: room for three-digit hours ("010").
+QLabel* MakeField(QWidget* parent, const char* name, QPoint at) {
+  QLabel* label = MakeLabel(parent, name, QStringLiteral("00"), at);
+  label->resize(label->fontMetrics().horizontalAdvance(QStringLiteral("0000")), label->height());
+  return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* edit = new QLineEdit(QStringLiteral("00"), parent);
+  edit->setObjectName(QLatin1String(name));
+  edit->setGeometry(geometry);
+  // Two digits fit the small box only without Qt's inner margins.
+  edit->setTextMargins(0, 0, 0, 0);
+  return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(geometry);
+  // No default button: Enter means nothing here.
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
 
 TJumpTimeForm::TJumpTimeForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -12,4 +61,74 @@ TJumpTimeForm::TJumpTimeForm(QWidget* parent)
   setFont(FormFont());
   setFixedSize(240, 160);
   move(539, 477);
+
+  // Created in tab order: the group box with its three fields, Jump, Cancel.
+  gbEnterPos = new QGroupBox(QStringLiteral("Enter Position:"), this);
+  gbEnterPos->setObjectName(QStringLiteral("gbEnterPos"));
+  gbEnterPos->setGeometry(8, 8, 225, 105);
+  Label3 = MakeLabel(gbEnterPos, "Label3", QStringLiteral("Hrs"), {64, 24});
+  Label4 = MakeLabel(gbEnterPos, "Label4", QStringLiteral("Min"), {104, 24});
+  Label5 = MakeLabel(gbEnterPos, "Label5", QStringLiteral("Sec"), {144, 24});
+  edHrs = MakeEdit(gbEnterPos, "edHrs", QRect(64, 40, 25, 21));
+  Label1 = MakeLabel(gbEnterPos, "Label1", QStringLiteral(":"), {96, 40});
+  edMin = MakeEdit(gbEnterPos, "edMin", QRect(104, 40, 25, 21));
+  Label2 = MakeLabel(gbEnterPos, "Label2", QStringLiteral(":"), {136, 40});
+  edSec = MakeEdit(gbEnterPos, "edSec", QRect(144, 40, 25, 21));
+  Label6 = MakeLabel(gbEnterPos, "Label6", QStringLiteral("Total time:"), {8, 72});
+  lbHrs = MakeField(gbEnterPos, "lbHrs", {72, 72});
+  Label7 = MakeLabel(gbEnterPos, "Label7", QStringLiteral(":"), {99, 72});
+  lbMin = MakeField(gbEnterPos, "lbMin", {112, 72});
+  Label8 = MakeLabel(gbEnterPos, "Label8", QStringLiteral(":"), {139, 72});
+  lbSec = MakeField(gbEnterPos, "lbSec", {152, 72});
+  btJump = MakeButton(this, "btJump", QStringLiteral("Jump"), QRect(72, 128, 75, 25));
+  btCancel = MakeButton(this, "btCancel", QStringLiteral("Cancel"), QRect(160, 128, 75, 25));
+  setTabOrder(edHrs, edMin);
+  setTabOrder(edMin, edSec);
+  setTabOrder(edSec, btJump);
+  setTabOrder(btJump, btCancel);
+
+  connect(btJump, &QPushButton::clicked, this, [this] { RunGuarded([this] { btJumpClick(); }); });
+  connect(btCancel, &QPushButton::clicked, this, [this] { RunGuarded([this] { btCancelClick(); }); });
+}
+
+void TJumpTimeForm::btJumpClick() {
+  // Every field is read before anything moves: one bad field stops the jump.
+  const int32_t hours = StrToInt(edHrs->text());
+  const int32_t minutes = StrToInt(edMin->text());
+  const int32_t seconds = StrToInt(edSec->text());
+  // Fields are not range-checked, and the sum wraps in 32 bits.
+  const int32_t position = WrapMul32(
+      WrapAdd32(WrapAdd32(WrapMul32(hours, 3600), WrapMul32(minutes, 60)), seconds), 1000);
+  hide();
+  FormClose();
+  MainForm->JumpTo(position);
+}
+
+void TJumpTimeForm::btCancelClick() {
+  hide();
+  FormClose();
+}
+
+void TJumpTimeForm::FormClose() {
+  MainForm->mnJumpTime->setChecked(false);
+  MainForm->pnJumpTime->SetBevelOuter(TBevelCut::bvRaised);
+}
+
+void TJumpTimeForm::closeEvent(QCloseEvent* event) {
+  // The close box only hides the dialog; it lives as long as the program.
+  RunGuarded([this] { FormClose(); });
+  event->accept();
+}
+
+void TJumpTimeForm::keyPressEvent(QKeyEvent* event) {
+  // Neither Enter nor Escape closes this dialog.
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->ignore();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
 }

@@ -1,13 +1,48 @@
 #pragma once
-// TJumpTimeForm: the modeless dialog that jumps to a typed time.
+// TJumpTimeForm: the modeless dialog that jumps to a typed time. The main
+// window opens and closes it (TMainForm::ToggleJumpTime) and fills its fields;
+// "Jump" seeks the main player there and plays, "Cancel" and the close box
+// only close it. Its open state is the check mark of the menu item "Time".
 
 #include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class TJumpTimeForm : public QDialog {
   Q_OBJECT
 
  public:
   explicit TJumpTimeForm(QWidget* parent = nullptr);
+
+  QGroupBox* gbEnterPos = nullptr;
+  QLabel* Label3 = nullptr;  // "Hrs"
+  QLabel* Label4 = nullptr;  // "Min"
+  QLabel* Label5 = nullptr;  // "Sec"
+  QLineEdit* edHrs = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* edMin = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* edSec = nullptr;
+  QLabel* Label6 = nullptr;  // "Total time:"
+  QLabel* lbHrs = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* lbMin = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* lbSec = nullptr;
+  QPushButton* btJump = nullptr;
+  QPushButton* btCancel = nullptr;
+
+  // Event handlers.
+  void btJumpClick();
+  void btCancelClick();
+  void FormClose();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern TJumpTimeForm* JumpTimeForm;
