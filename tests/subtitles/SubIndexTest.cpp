@@ -130,6 +130,26 @@ TEST(FindSub, FirstFromTheHeadByFileNameAndStartText) {
   EXPECT_EQ(FindSub(store.SubList(), "x.sub", "100"), nullptr);
 }
 
+TEST(AddSub, CopiesTheRecordToANewHead) {
+  TSubList list;
+  list.BeginReading("a.sub");
+  DataRecordSub data{"a.sub", "10", "20", QString::fromUtf8("Grüße"), "", "three"};
+  AddSub(list, data);
+  data.Line1 = "changed later";
+  AddSub(list, data);
+  ASSERT_EQ(list.Size(), 2u);
+  const DataRecordSub head = list.Head()->Record();
+  const DataRecordSub older = list.Head()->Next->Record();
+  EXPECT_EQ(head.Line1, "changed later");
+  EXPECT_EQ(older.Line1, QString::fromUtf8("Grüße"));
+  EXPECT_EQ(older.SubFileName, "a.sub");
+  EXPECT_EQ(older.StartFrame, "10");
+  EXPECT_EQ(older.EndFrame, "20");
+  EXPECT_TRUE(older.Line2.isEmpty());
+  EXPECT_EQ(older.Line3, "three");
+  EXPECT_EQ(list.Head()->Next->Next, nullptr);
+}
+
 class Pairing : public testing::Test {
  protected:
   Pairing() {
