@@ -60,6 +60,7 @@ QString TMediaPlayer::FileName() const { return fileName_; }
 void TMediaPlayer::SetFileName(const QString& name) { fileName_ = name; }
 
 void TMediaPlayer::Open() {
+  emit DisplayRectSet();
   timeFormat_ = TMPTimeFormats::tfMilliseconds;
   engine_->Open(fileName_);
   error_ = 0;
@@ -124,15 +125,18 @@ QRect TMediaPlayer::DisplayRect() const {
 
 void TMediaPlayer::SetDisplayRect(const QRect& rect) {
   if (VideoRenderer* renderer = engine_->Renderer()) renderer->SetTargetRect(rect);
+  emit DisplayRectSet();
 }
 
 TButtonSet TMediaPlayer::EnabledButtons() const { return enabled_; }
 
 void TMediaPlayer::SetEnabledButtons(TButtonSet buttons) {
+  const bool changed = !(buttons == enabled_);
   enabled_ = buttons;
   for (int kind = 0; kind < kButtonKinds; ++kind) {
     buttons_[kind]->setEnabled(buttons.contains(static_cast<TMPBtnType>(kind)));
   }
+  if (changed) emit EnabledButtonsChanged(buttons);
 }
 
 int TMediaPlayer::Error() const { return error_; }

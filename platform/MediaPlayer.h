@@ -77,6 +77,12 @@ class TMediaPlayer : public QWidget, public IMediaPlayer {
   // The engine dropped the open movie while it played (a read error, a lost
   // output); the movie is closed and the message says why.
   void Failed(const QString& message);
+  // The enabled set took another value: the player state changed.
+  void EnabledButtonsChanged(TButtonSet buttons);
+  // The picture is about to be painted anew: the destination rectangle was set
+  // (also to the same value) or another movie is being opened. What was painted
+  // over the old picture is gone.
+  void DisplayRectSet();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

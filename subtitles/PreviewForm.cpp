@@ -1,18 +1,202 @@
 #include "subtitles/PreviewForm.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QPushButton>
 
 #include "app/FormFont.h"
 #include "app/MainForm.h"
+#include "app/Panel.h"
+#include "platform/ErrorBox.h"
+#include "subtitles/SubLayout.h"
+#include "subtitles/SubPaintBox.h"
+#include "subtitles/SubStyleDialogs.h"
+#include "subtitles/SubtitleTimers.h"
 
 TPreviewForm* PreviewForm = nullptr;
 
-TPreviewForm::TPreviewForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+namespace {
+
+const QColor kSkyBlue(166, 202, 240);
+
+// The style a run of the program starts with: Arial at 22 points (29 pixels at
+// 96 dots per inch), the font bold, white text on black.
+QFont InitialFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(22);
+  font.setBold(true);
+  return font;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+  auto* group = new QGroupBox(caption, parent);
+  group->setObjectName(QString::fromLatin1(name));
+  group->setGeometry(geometry);
+  return group;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  button->setAutoDefault(false);
+  return button;
+}
+
+TPanel* MakeSwatch(QWidget* parent, const char* name, const QColor& color, QRect geometry,
+                   const QString& accessibleName) {
+  auto* swatch = new TPanel(parent);
+  swatch->setObjectName(QString::fromLatin1(name));
+  swatch->setGeometry(geometry);
+  swatch->SetBevelOuter(TBevelCut::bvLowered);
+  swatch->setCursor(Qt::PointingHandCursor);
+  swatch->setAccessibleName(accessibleName);
+  SetSwatchColor(*swatch, color);
+  return swatch;
+}
+
+// The window the user works in, for the dialogs to stand over.
+QWidget* DialogParent() {
+  QWidget* active = QApplication::activeWindow();
+  return active ? active : PreviewForm;
+}
+
+}  // namespace
+
+TSubStyle SubStyleOf(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
+                     bool transparent) {
+  int points = fd.Font.pointSize();
+  // A font given in pixels counts them at 96 dots per inch.
+  if (points <= 0) points = (fd.Font.pixelSize() * 72 + 48) / 96;
+  return TSubStyle{fd.Font.family(), points, cd.Color, cdBk.Color, transparent};
+}
+
+void SetSwatchColor(TPanel& swatch, const QColor& color) {
+  QPalette palette = swatch.palette();
+  palette.setColor(QPalette::Window, color);
+  swatch.setPalette(palette);
+  swatch.setAutoFillBackground(true);
+}
+
+TPreviewForm::TPreviewForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("PreviewForm"));
   setWindowTitle(QStringLiteral("Preview subtitles"));
   setFont(FormFont());
-  resize(400, 300);
+  setFixedSize(371, 287);
+  move(499, 161);
+  CreateControls();
+  ConnectHandlers();
+  pbPreviewSubPaint();
+  // The subtitle timers start once the style they paint in exists.
+  StartSubtitleTimers();
+}
+
+void TPreviewForm::CreateControls() {
+  gbFontColor = MakeGroup(this, "gbFontColor", QStringLiteral("Font and Color"), {0, 0, 193, 81});
+  btFontSub = MakeButton(gbFontColor, "btFontSub", QStringLiteral("Font"), {8, 32, 75, 25});
+  pnColorSub = MakeSwatch(gbFontColor, "pnColorSub", Qt::white, {104, 32, 73, 25},
+                          QStringLiteral("Text color"));
+
+  gbBkColor = MakeGroup(this, "gbBkColor", QStringLiteral("Background color"), {200, 0, 169, 81});
+  cbTransparent = new QCheckBox(QStringLiteral("Transparent"), gbBkColor);
+  cbTransparent->setObjectName(QStringLiteral("cbTransparent"));
+  cbTransparent->setGeometry(24, 24, 81, 17);
+  pnBkColorSub = MakeSwatch(gbBkColor, "pnBkColorSub", Qt::black, {24, 48, 73, 25},
+                            QStringLiteral("Background color"));
+
+  gbPreview = MakeGroup(this, "gbPreview", QStringLiteral("Preview"), {0, 88, 369, 161});
+  pbPreviewSub = new TPaintBox(gbPreview, QStringLiteral("pbPreviewSub"));
+  pbPreviewSub->setGeometry(8, 16, 353, 135);
+
+  btOK = MakeButton(this, "btOK", QStringLiteral("OK"), {288, 256, 75, 25});
+
+  fdFontSub = new TFontDialog(this, QStringLiteral("fdFontSub"), InitialFont());
+  cdColorSub = new TColorDialog(this, QStringLiteral("cdColorSub"), Qt::white);
+  cdBkColorSub = new TColorDialog(this, QStringLiteral("cdBkColorSub"), Qt::black);
+}
+
+void TPreviewForm::ConnectHandlers() {
+  const auto guarded = [this](void (TPreviewForm::*handler)()) {
+    return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
+  };
+  connect(btFontSub, &QPushButton::clicked, this, guarded(&TPreviewForm::btFontSubClick));
+  connect(pnColorSub, &TPanel::Click, this, guarded(&TPreviewForm::pnColorSubClick));
+  connect(pnBkColorSub, &TPanel::Click, this, guarded(&TPreviewForm::pnBkColorSubClick));
+  // Runs on a click and whenever the program changes the check.
+  connect(cbTransparent, &QCheckBox::toggled, this, guarded(&TPreviewForm::cbTransparentClick));
+  connect(btOK, &QPushButton::clicked, this, guarded(&TPreviewForm::btOKClick));
+  pbPreviewSub->OnPaint = [this] { pbPreviewSubPaint(); };
+}
+
+// The style routines.
+
+void TPreviewForm::DrawPreviewSub(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
+                                  TPaintBox& box, bool transparent) {
+  const TSubStyle style = SubStyleOf(fd, cd, cdBk, transparent);
+  TSubPicture picture = StyledPicture(style, box.logicalDpiY());
+  LayoutPreviewLines(picture, box.size(), style.Points);
+  box.Draw(kSkyBlue, picture);
+}
+
+void TPreviewForm::ChooseFontSub(TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
+                                 TPaintBox& box, bool transparent) {
+  if (!fd.Execute(DialogParent())) return;
+  DrawPreviewSub(fd, cd, cdBk, box, transparent);
+}
+
+void TPreviewForm::ChooseColorSub(const TFontDialog& fd, TColorDialog& cd, const TColorDialog& cdBk,
+                                  TPanel& swatch, TPaintBox& box, bool transparent) {
+  if (!cd.Execute(DialogParent())) return;
+  SetSwatchColor(swatch, cd.Color);
+  DrawPreviewSub(fd, cd, cdBk, box, transparent);
+}
+
+void TPreviewForm::ChooseBkColorSub(const TFontDialog& fd, const TColorDialog& cd, TColorDialog& cdBk,
+                                    TPanel& swatch, TPaintBox& box) {
+  if (!cdBk.Execute(DialogParent())) return;
+  SetSwatchColor(swatch, cdBk.Color);
+  DrawPreviewSub(fd, cd, cdBk, box, false);
+}
+
+void TPreviewForm::SetTransparentSub(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
+                                     TPaintBox& box, bool opaque) {
+  DrawPreviewSub(fd, cd, cdBk, box, !opaque);
+}
+
+// Event handlers.
+
+void TPreviewForm::btFontSubClick() {
+  ChooseFontSub(*fdFontSub, *cdColorSub, *cdBkColorSub, *pbPreviewSub, cbTransparent->isChecked());
+}
+
+void TPreviewForm::pnColorSubClick() {
+  ChooseColorSub(*fdFontSub, *cdColorSub, *cdBkColorSub, *pnColorSub, *pbPreviewSub,
+                 cbTransparent->isChecked());
+}
+
+void TPreviewForm::pnBkColorSubClick() {
+  ChooseBkColorSub(*fdFontSub, *cdColorSub, *cdBkColorSub, *pnBkColorSub, *pbPreviewSub);
+}
+
+void TPreviewForm::cbTransparentClick() {
+  const bool transparent = cbTransparent->isChecked();
+  SetTransparentSub(*fdFontSub, *cdColorSub, *cdBkColorSub, *pbPreviewSub, !transparent);
+  pnBkColorSub->setEnabled(!transparent);
+  MainForm->mnTransparent->setChecked(transparent);
+}
+
+void TPreviewForm::pbPreviewSubPaint() {
+  DrawPreviewSub(*fdFontSub, *cdColorSub, *cdBkColorSub, *pbPreviewSub, cbTransparent->isChecked());
+}
+
+void TPreviewForm::btOKClick() {
+  hide();
+  MainForm->mnPreviewSub->setChecked(false);
 }
 
 void TPreviewForm::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,22 @@
 #pragma once
-// TPreviewForm: the subtitle style window with its preview.
+// TPreviewForm: the "Preview subtitles" window. It holds the subtitle style:
+// the font dialog's font (typeface and size), the text colour and the
+// background colour of the two colour dialogs; the transparency flag is the
+// check mark of the main menu's "Transparent", which the check box here always
+// shows too. Three sample lines preview the style. The main menu's subtitle
+// commands call the very same routines with this window's components.
 
 #include <QWidget>
+
+#include "subtitles/SubPicture.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class TColorDialog;
+class TFontDialog;
+class TPaintBox;
+class TPanel;
 
 class TPreviewForm : public QWidget {
   Q_OBJECT
@@ -9,8 +24,52 @@ class TPreviewForm : public QWidget {
  public:
   explicit TPreviewForm(QWidget* parent = nullptr);
 
+  QGroupBox* gbFontColor = nullptr;
+  QPushButton* btFontSub = nullptr;
+  TPanel* pnColorSub = nullptr;
+  QGroupBox* gbBkColor = nullptr;
+  QCheckBox* cbTransparent = nullptr;
+  TPanel* pnBkColorSub = nullptr;
+  QGroupBox* gbPreview = nullptr;
+  TPaintBox* pbPreviewSub = nullptr;
+  QPushButton* btOK = nullptr;
+  TFontDialog* fdFontSub = nullptr;
+  TColorDialog* cdColorSub = nullptr;
+  TColorDialog* cdBkColorSub = nullptr;
+
+  // The style routines. A cancelled dialog changes nothing, not even the preview.
+  void DrawPreviewSub(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
+                      TPaintBox& box, bool transparent);
+  void ChooseFontSub(TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk, TPaintBox& box,
+                     bool transparent);
+  void ChooseColorSub(const TFontDialog& fd, TColorDialog& cd, const TColorDialog& cdBk, TPanel& swatch,
+                      TPaintBox& box, bool transparent);
+  void ChooseBkColorSub(const TFontDialog& fd, const TColorDialog& cd, TColorDialog& cdBk, TPanel& swatch,
+                        TPaintBox& box);
+  void SetTransparentSub(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
+                         TPaintBox& box, bool opaque);
+
+  // Event handlers.
+  void btFontSubClick();
+  void pnColorSubClick();
+  void pnBkColorSubClick();
+  void cbTransparentClick();
+  void pbPreviewSubPaint();
+  void btOKClick();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectHandlers();
 };
+
+// The style as the dialogs hold it, with the transparency flag given.
+TSubStyle SubStyleOf(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
+                     bool transparent);
+
+// Colours a swatch panel.
+void SetSwatchColor(TPanel& swatch, const QColor& color);
 
 extern TPreviewForm* PreviewForm;

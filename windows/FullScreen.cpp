@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "app/MainForm.h"
 #include "platform/ErrorBox.h"
 #include "windows/BringForward.h"
+#include "windows/SubtitleLayer.h"
 #include "windows/VideoWindow.h"
 
 TFullScreenForm* FullScreenForm = nullptr;
@@ -15,6 +17,7 @@ TFullScreenForm::TFullScreenForm(QWidget* parent)
   setObjectName(QStringLiteral("FullScreenForm"));
   videowindow::MakeBlack(this);
   setWindowState(Qt::WindowMaximized);
+  new TSubtitleLayer(this, MainForm ? MainForm->mpVideoPlayer : nullptr);
 }
 
 void TFullScreenForm::FormClick() { BringForward(); }

@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "platform/ErrorBox.h"
 #include "windows/BringForward.h"
+#include "windows/SubtitleLayer.h"
 #include "windows/VideoWindow.h"
 
 TNormalScreenForm* NormalScreenForm = nullptr;
@@ -20,6 +21,7 @@ TNormalScreenForm::TNormalScreenForm(QWidget* parent)
   setWindowTitle(QString());
   move(0, -1);
   resize(787, 476);
+  new TSubtitleLayer(this, MainForm ? MainForm->mpVideoPlayer : nullptr);
 }
 
 void TNormalScreenForm::FormClick() { BringForward(); }

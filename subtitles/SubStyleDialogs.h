@@ -1,0 +1,35 @@
+#pragma once
+// The font and colour dialogs of the subtitle style. Each keeps the value that
+// was last confirmed; running it shows Qt's dialog on that value, and only OK
+// changes it, so a cancelled dialog leaves the style as it was.
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+
+class QWidget;
+
+class TFontDialog : public QObject {
+  Q_OBJECT
+
+ public:
+  TFontDialog(QObject* owner, const QString& name, const QFont& font);
+
+  // The font last confirmed. Typeface and size are what subtitles take of it;
+  // the dialog shows and keeps whatever else was picked.
+  QFont Font;
+
+  // Shows the dialog over parent; returns whether the user confirmed a font.
+  bool Execute(QWidget* parent);
+};
+
+class TColorDialog : public QObject {
+  Q_OBJECT
+
+ public:
+  TColorDialog(QObject* owner, const QString& name, const QColor& color);
+
+  QColor Color;
+
+  bool Execute(QWidget* parent);
+};
