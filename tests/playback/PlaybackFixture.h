@@ -1,0 +1,82 @@
+#pragma once
+// The program's windows with a play list made of generated clips, each listed
+// under its own file name, and the main player at hand.
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/PlayerState.h"
+#include "app/SpineFixture.h"
+#include "platform/FileListBox.h"
+#include "playlist/MovieList.h"
+#include "playlist/OpenForm.h"
+#include "playlist/StripExt.h"
+#include "support/Clips.h"
+
+// Texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+class PlaybackTest : public SpineTest {
+ protected:
+  TMediaPlayer& Player() const { return *MainForm->mpVideoPlayer; }
+
+  // Lists movies as "Add" does, without renaming anything.
+  void List(const QStringList& paths) {
+    for (const QString& path : paths) {
+      const QString name = QFileInfo(path).fileName();
+      AddMov(OpenForm->MovList, DataRecordMov{StripExt(name), name, path});
+      OpenForm->flbVideoFiles->Add(name);
+    }
+  }
+
+  // Selects the listed movie and plays it as "OK" does.
+  void Play(const QString& path) {
+    TFileListBox& box = *OpenForm->flbVideoFiles;
+    box.SetItemIndex(static_cast<int>(box.Items().indexOf(QFileInfo(path).fileName())));
+    OpenForm->PlaySelected();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    ASSERT_TRUE(IsPlaying(Player()));
+  }
+
+  // The loaded movie paused (Ready) and moved to `ms`.
+  void ReadyAt(int32_t ms) {
+    MainForm->mnPause->trigger();
+    ASSERT_TRUE(IsReady(Player()));
+    Player().Seek(ms);
+    ASSERT_EQ(Player().Position(), ms);
+  }
+
+  // Waits for the update loop's next tick to have refreshed the total.
+  void WaitForTick() {
+    MainForm->lbTotal->setText(QString());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !MainForm->lbTotal->text().isEmpty(); }, 2500));
+  }
+
+  // The errors shown so far, joined (readable in a failure message).
+  std::string Shown() const { return errors.join(QStringLiteral(" | ")).toStdString(); }
+
+  QString Loaded() const { return QFileInfo(Player().FileName()).fileName(); }
+
+  // A 2.5-hour movie of one tiny frame a second (made once per test program):
+  // long enough for the hour fields and for products beyond 32 bits.
+  static QString LongMovie() {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("film.avi"));
+    if (!QFileInfo::exists(path)) {
+      QProcess ffmpeg;
+      ffmpeg.start(QStringLiteral("ffmpeg"),
+                   {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                    "testsrc=size=32x32:rate=1:duration=9000", "-c:v", "mpeg4", "-g", "60",
+                    "-q:v", "10", path});
+      ffmpeg.waitForFinished(60000);
+    }
+    return path;
+  }
+  static constexpr int32_t kLongMovieMs = 9000000;
+};

@@ -1,0 +1,140 @@
+// The update loop: read-outs every second, the automatic advance at the end of
+// a movie, the normal window coming back, and the recovery from a failing tick.
+
+#include <QElapsedTimer>
+#include <functional>
+#include <iostream>
+
+#include "PlaybackFixture.h"
+#include "platform/ErrorBox.h"
+#include "windows/NormalScreen.h"
+
+namespace {
+
+// Plays on until the next movie is loaded; reports how long after the end.
+void WaitForTheNextMovie(const TMediaPlayer& player, const char* mode) {
+  const QString current = player.FileName();
+  QElapsedTimer sinceEnd;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (!sinceEnd.isValid() && player.IsOpen() && player.Position() == player.Length()) sinceEnd.start();
+        return player.FileName() != current;
+      },
+      10000));
+  std::cout << "[ measured ] " << mode << ": next movie started " << sinceEnd.elapsed()
+            << " ms after the end of " << current.toStdString() << "\n";
+}
+
+TEST_F(PlaybackTest, APlayListOfThreeClipsPlaysToTheEndInTimeAndFramesMode) {
+  List({clips::Path("m1_25fps.mpg"), clips::Path("m4_23976.avi"), clips::Path("wmv2.asf")});
+  Play(clips::Path("m1_25fps.mpg"));
+
+  WaitForTheNextMovie(Player(), "time mode");
+  EXPECT_EQ(Loaded(), "m4_23976.avi");
+  MainForm->mnDisModFrames->trigger();
+  WaitForTheNextMovie(Player(), "frames mode");
+  EXPECT_EQ(Loaded(), "wmv2.asf");
+  // The tick that advanced shows the new movie's mode.
+  EXPECT_EQ(MainForm->lbStatus->text(), "Playing");
+  WaitForTheNextMovie(Player(), "frames mode");
+  EXPECT_EQ(Loaded(), "m1_25fps.mpg");
+  EXPECT_TRUE(IsPlaying(Player()));
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PlaybackTest, AtTheEndTheOnlyMovieStartsAgainAndAnEmptyListLeavesItStopped) {
+  const QString movie = clips::Path("m1_25fps.mpg");
+  List({movie});
+  Play(movie);
+  Player().Seek(3500);
+  Player().Play();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() == Player().Length(); }, 5000));
+  // Loaded again and playing from its start.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() < 3000; }, 2500));
+  EXPECT_EQ(Loaded(), "m1_25fps.mpg");
+  EXPECT_EQ(Player().Mode(), TMPModes::mpPlaying);
+
+  // "Clear All" empties the list: every tick finds the end and nothing follows.
+  OpenForm->flbVideoFiles->Clear();
+  Player().Seek(3500);
+  Player().Play();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() == Player().Length(); }, 5000));
+  WaitForTick();
+  WaitForTick();
+  EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+  EXPECT_EQ(Player().Position(), Player().Length());
+  EXPECT_TRUE(IsPlaying(Player()));
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PlaybackTest, TheNormalWindowComesBackAtTheNextTickUnlessFullScreen) {
+  const QString movie = clips::Path("long120.mpg");
+  List({movie});
+  Play(movie);
+  NormalScreenForm->close();
+  WaitForTick();
+  EXPECT_TRUE(NormalScreenForm->isVisible());
+
+  MainForm->mnFullScreen->trigger();
+  NormalScreenForm->close();
+  WaitForTick();
+  EXPECT_FALSE(NormalScreenForm->isVisible());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// A tick that raises shows its error once: the state leaves Playing for Ready
+// ("Stopped"), and Play tries again.
+TEST_F(PlaybackTest, AFailingTickIsReportedOnceAndLeavesPlaying) {
+  const QString movie = clips::Path("long120.mpg");
+  List({movie});
+  // Only the update loop reads the player here: the subtitle timers stay out.
+  MainForm->mnShowSub->setChecked(false);
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a frames refresh dividing by zero",
+       [] {
+         MainForm->mnDisModFrames->trigger();
+         MainForm->MsPerFrame = 0;
+       },
+       "Division by zero."},
+      {"no open movie", [] { MainForm->mpVideoPlayer->Close(); }, "No MCI device open."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Play(movie);
+    c.breakIt();
+    QTest::qWait(2500);
+    EXPECT_EQ(Shown(), c.error);
+    EXPECT_TRUE(IsReady(Player()));
+    EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+    if (Player().IsOpen()) {
+      EXPECT_NE(Player().Mode(), TMPModes::mpPlaying);
+    }
+
+    MainForm->mnPlay->trigger();
+    QTest::qWait(1500);
+    EXPECT_EQ(Shown(), std::string(c.error) + " | " + c.error);
+    EXPECT_TRUE(IsReady(Player()));
+    errors.clear();
+    MainForm->mnDisModTime->trigger();
+  }
+}
+
+TEST_F(PlaybackTest, AMovieDroppedByTheEngineIsReportedOnceAndLeavesPlaying) {
+  const QString movie = clips::Path("long120.mpg");
+  List({movie});
+  Play(movie);
+  Player().Close();
+  RunGuarded([] { MainForm->mpVideoPlayerFailed(QStringLiteral("The movie could not be read")); });
+  EXPECT_EQ(Shown(), "The movie could not be read.");
+  EXPECT_TRUE(IsReady(Player()));
+  EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+  QTest::qWait(1500);
+  EXPECT_EQ(Shown(), "The movie could not be read.");
+}
+
+}  // namespace
