@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/FormFont.h"
 #include "app/MainForm.h"
@@ -67,8 +68,10 @@ TJumpFrameForm::TJumpFrameForm(QWidget* parent)
   edFrame->setObjectName(QStringLiteral("edFrame"));
   edFrame->setGeometry(56, 24, 121, 21);
   Label2 = MakeLabel(gbEnterPos, "Label2", QStringLiteral("Total frames:"), {16, 56});
-  lbFrame = MakeLabel(gbEnterPos, "lbFrame", QStringLiteral("00"), {88, 56});
-  // Frame counts grow long: the field reaches to the group box's edge.
+  // The count starts after its caption, whatever the font's width, and
+  // reaches to the group box's edge: frame counts grow long.
+  const int countLeft = std::max(88, Label2->x() + Label2->width() + 4);
+  lbFrame = MakeLabel(gbEnterPos, "lbFrame", QStringLiteral("00"), {countLeft, 56});
   lbFrame->resize(gbEnterPos->width() - 8 - lbFrame->x(), lbFrame->height());
   setTabOrder(btJump, btCancel);
   setTabOrder(btCancel, edFrame);

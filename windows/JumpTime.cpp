@@ -26,6 +26,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint
   return label;
 }
 
+// The colon between two fields, level with their text.
+QLabel* MakeSeparator(QWidget* parent, const char* name, QPoint at) {
+  QLabel* label = MakeLabel(parent, name, QStringLiteral(":"), at);
+  label->resize(label->width(), 21);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return label;
+}
+
 // A total-time field: room for three-digit hours ("010").
 QLabel* MakeField(QWidget* parent, const char* name, QPoint at) {
   QLabel* label = MakeLabel(parent, name, QStringLiteral("00"), at);
@@ -70,9 +78,9 @@ TJumpTimeForm::TJumpTimeForm(QWidget* parent)
   Label4 = MakeLabel(gbEnterPos, "Label4", QStringLiteral("Min"), {104, 24});
   Label5 = MakeLabel(gbEnterPos, "Label5", QStringLiteral("Sec"), {144, 24});
   edHrs = MakeEdit(gbEnterPos, "edHrs", QRect(64, 40, 25, 21));
-  Label1 = MakeLabel(gbEnterPos, "Label1", QStringLiteral(":"), {96, 40});
+  Label1 = MakeSeparator(gbEnterPos, "Label1", {96, 40});
   edMin = MakeEdit(gbEnterPos, "edMin", QRect(104, 40, 25, 21));
-  Label2 = MakeLabel(gbEnterPos, "Label2", QStringLiteral(":"), {136, 40});
+  Label2 = MakeSeparator(gbEnterPos, "Label2", {136, 40});
   edSec = MakeEdit(gbEnterPos, "edSec", QRect(144, 40, 25, 21));
   Label6 = MakeLabel(gbEnterPos, "Label6", QStringLiteral("Total time:"), {8, 72});
   lbHrs = MakeField(gbEnterPos, "lbHrs", {72, 72});
