@@ -52,6 +52,12 @@ void TMainForm::ConnectHandlers() {
   connect(mpVideoPlayer, &TMediaPlayer::PostClick, this,
           [this](TMPBtnType button) { RunGuarded([&] { mpVideoPlayerPostClick(button); }); });
   connect(tmUpdate, &QTimer::timeout, this, [this] { RunGuarded([this] { tmUpdateTimer(); }); });
+  // Queued: the engine reports a dropped movie while reading its events, which
+  // may happen inside another handler's seek; the box opens after it.
+  connect(
+      mpVideoPlayer, &TMediaPlayer::Failed, this,
+      [this](const QString& message) { RunGuarded([&] { mpVideoPlayerFailed(message); }); },
+      Qt::QueuedConnection);
 }
 
 // Commands of the start-up and the menu: no state guard.
