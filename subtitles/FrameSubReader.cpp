@@ -10,30 +10,27 @@ using namespace subbytes;
 
 namespace {
 
-constexpr TTextBytes kLegacyText = TextBytes(false);
-constexpr TTextBytes kUtf8Text = TextBytes(true);
-
 class TFrameLineReader {
  public:
-  TFrameLineReader(TSubReading& reading, TSubReadPath path)
+  TFrameLineReader(TSubReading& reading, TSubReadPath path, const char* readLimit)
       : reading_(reading),
-        text_(reading.Text.IsUtf8() ? kUtf8Text : kLegacyText),
-        shortcuts_(path == TSubReadPath::Fast) {}
+        text_(reading.Text.TextTable()),
+        shortcuts_(path == TSubReadPath::Fast),
+        readLimit_(readLimit) {}
 
   void Line(std::string_view line) {
     if (!shortcuts_) {
       for (const char c : line) Byte(static_cast<unsigned char>(c));
       return;
     }
-    // The numbers byte by byte (at once when they are well formed); the text
-    // after them in runs.
+    // The numbers at once when they are well formed, else byte by byte; the
+    // text after them in runs.
     std::size_t i = WellFormedNumbers(line);
     for (; i < line.size() && (startOpen_ || endOpen_); ++i) Byte(static_cast<unsigned char>(line[i]));
     line.remove_prefix(i);
     while (!line.empty()) {
-      const std::size_t bar = line.find('|');
-      AppendTextBytes(entry_.Lines.Open(OpenLine()), line.substr(0, bar), text_);
-      if (bar == std::string_view::npos) break;
+      const std::size_t bar = AppendText<true>(entry_.Lines.Open(OpenLine()), line, readLimit_, text_);
+      if (bar == line.size()) break;
       Bar();
       line.remove_prefix(bar + 1);
     }
@@ -41,45 +38,46 @@ class TFrameLineReader {
 
   // Every line makes one entry; then all is open again.
   void EndLine() {
-    const std::string& start = moved_ ? movedStart_ : entry_.Start.Text();
-    maker_.Add(entry_, start, entry_.End.Text());
+    if (!numbersAtOnce_) {
+      startText_ = moved_ ? std::string_view(movedStart_) : std::string_view(entry_.Start.Text());
+      endText_ = entry_.End.Text();
+    }
+    maker_.Add(entry_, startText_, endText_);
     entry_.Clear();
-    moved_ = false;
+    moved_ = numbersAtOnce_ = false;
     startOpen_ = endOpen_ = line1Open_ = line2Open_ = true;
   }
 
  private:
-  // A line that starts "{digits}{digits}" has its numbers read here, with the
-  // effect of the rules byte by byte: returns the bytes read, 0 for another
-  // start.
+  // A line that starts "{digits}{digits}", with numbers of at most nine
+  // digits, has its numbers read here at once, with the effect of the rules
+  // byte by byte; their texts are taken from the line. Returns the bytes
+  // read, 0 for another start.
   std::size_t WellFormedNumbers(std::string_view line) {
-    const auto digitsAt = [&](std::size_t at) {
-      std::size_t end = at;
-      while (end < line.size() && IsDigit(static_cast<unsigned char>(line[end]))) ++end;
-      return end;
-    };
-    if (line.empty() || line[0] != '{') return 0;
-    const std::size_t startEnd = digitsAt(1);
-    if (startEnd == 1 || line.substr(startEnd, 2) != "}{") return 0;
-    const std::size_t endEnd = digitsAt(startEnd + 2);
-    if (endEnd == startEnd + 2 || endEnd == line.size() || line[endEnd] != '}') return 0;
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    if (begin == end || *begin != '{') return 0;
+    const std::string_view start(begin + 1, static_cast<std::size_t>(SkipDigits(begin + 1, end) - (begin + 1)));
+    const char* p = start.data() + start.size();
+    if (start.empty() || start.size() > kSafeDigits || end - p < 2 || p[0] != '}' || p[1] != '{') return 0;
+    const std::string_view finish(p + 2, static_cast<std::size_t>(SkipDigits(p + 2, end) - (p + 2)));
+    p = finish.data() + finish.size();
+    if (finish.empty() || finish.size() > kSafeDigits || p == end || *p != '}') return 0;
 
-    for (std::size_t i = 1; i < startEnd; ++i) entry_.Start.Add(line[i]);
-    CloseStart();
-    // Each end digit sets the last end frame; a digit that takes the number
-    // past 32 bits fails, the last end frame staying at the number before it.
-    int32_t lastEnd = reading_.LastEndFrame;
-    for (std::size_t i = startEnd + 2; i < endEnd; ++i) {
-      entry_.End.Add(line[i]);
-      if (entry_.End.IsOverflowed()) {
-        reading_.LastEndFrame = lastEnd;
-        entry_.End.Value();  // raises
-      }
-      lastEnd = entry_.End.Value();
+    // The start closes before the end is read: the gap is to the last end
+    // frame of the line before.
+    startText_ = start;
+    int32_t startValue = SmallNumber(start);
+    if (ApplyMinimumGap(startValue, reading_.LastEndFrame)) {
+      movedStart_ = std::to_string(startValue);
+      startText_ = movedStart_;
     }
-    reading_.LastEndFrame = lastEnd;
-    endOpen_ = false;
-    return endEnd + 1;
+    // Each end digit sets the last end frame: the value after the last stands.
+    endText_ = finish;
+    reading_.LastEndFrame = SmallNumber(finish);
+    numbersAtOnce_ = true;
+    startOpen_ = endOpen_ = false;
+    return static_cast<std::size_t>(p + 1 - begin);
   }
 
   // Each byte goes to the first rule that applies.
@@ -96,8 +94,8 @@ class TFrameLineReader {
       endOpen_ = false;
     } else if (c == '|') {
       Bar();
-    } else if (text_[c]) {
-      entry_.Lines.Open(OpenLine()).push_back(static_cast<char>(c));
+    } else if (text_.Utf8[c][0] != 0) {
+      AppendTextByte(entry_.Lines.Open(OpenLine()), text_, c);
     }
   }
 
@@ -126,10 +124,13 @@ class TFrameLineReader {
 
   TSubReading& reading_;
   TSubEntryMaker maker_{reading_};
-  const TTextBytes& text_;
+  const TTextTable& text_;
   const bool shortcuts_;
+  const char* const readLimit_;  // the end of the file's bytes
   TSubEntryBytes entry_;
   bool moved_ = false;  // the gap rule replaced the start as written
+  bool numbersAtOnce_ = false;  // WellFormedNumbers read them, into the two texts
+  std::string_view startText_, endText_;
   int32_t startValue_ = 0;
   std::string movedStart_;
   bool startOpen_ = true, endOpen_ = true, line1Open_ = true, line2Open_ = true;
@@ -138,7 +139,7 @@ class TFrameLineReader {
 }  // namespace
 
 void ReadFrameSubs(std::string_view bytes, TSubReading& reading, TSubReadPath path) {
-  TFrameLineReader reader(reading, path);
+  TFrameLineReader reader(reading, path, bytes.data() + bytes.size());
   const auto endLine = [&] { reader.EndLine(); };
   ForEachLine(bytes, [&](std::string_view line) { reader.Line(line); }, endLine, endLine);
 }

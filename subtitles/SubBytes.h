@@ -35,4 +35,16 @@ constexpr TTextBytes TextBytes(bool utf8) {
   return table;
 }
 
+// What each byte of a file puts into a text line, already in UTF-8: nothing
+// for a byte that is no text, itself for ASCII text and for every byte of a
+// UTF-8 file's multi-byte characters, its character of the code page for the
+// upper half of a single-byte file. Decoding while the bytes are copied spares
+// a second pass over every entry.
+struct TTextTable {
+  // Per byte: the length (0 to 3), then the UTF-8 bytes.
+  std::array<std::array<char, 4>, 256> Utf8{};
+  // Whether every byte from 128 is copied as it stands (a UTF-8 file).
+  bool HighBytesAsIs = false;
+};
+
 }  // namespace subbytes

@@ -2,6 +2,10 @@
 
 #include <iconv.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <QSet>
 #include <cstdint>
 #include <cstring>
@@ -112,36 +116,92 @@ QByteArray SystemLegacyCodePage() {
   return LegacyCodePageOfLocale(QString());
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// Steps over ASCII and two-byte characters 16 bytes at a time: the text of
+// most languages that need UTF-8 at all. Stops at a group holding anything
+// else (a longer character or an invalid byte), which is left to the byte by
+// byte check; sets multiByte when it stepped over a two-byte character.
+const unsigned char* SkipAsciiAndTwoByte(const unsigned char* p, const unsigned char* end,
+                                         bool& multiByte) {
+  // As signed bytes, lead bytes 0xC2 to 0xDF are -62 to -33, continuation
+  // bytes 0x80 to 0xBF are -128 to -65.
+  const __m128i beforeLead = _mm_set1_epi8(-63), afterLead = _mm_set1_epi8(-32);
+  const __m128i afterContinuation = _mm_set1_epi8(-64);
+  unsigned pending = 0;  // 1 when the last group ended with a lead byte
+  unsigned leads = 0;
+  // A fixed stride keeps the next load off the checks' path.
+  for (; end - p >= 16; p += 16) {
+    const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(group));
+    if ((high | pending) == 0) continue;  // ASCII only
+    const unsigned lead = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpgt_epi8(group, beforeLead), _mm_cmplt_epi8(group, afterLead))));
+    const unsigned continuation =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(group, afterContinuation)));
+    // Every byte from 128 is a lead or a continuation, and the continuations
+    // are exactly the bytes after the leads, the first one after a lead that
+    // ended the group before.
+    if ((lead | continuation) != high || continuation != (((lead << 1) | pending) & 0xFFFFu)) break;
+    leads |= lead;
+    pending = lead >> 15;
+  }
+  multiByte |= leads != 0;
+  return p - pending;  // at the start of a character
+}
+#endif
+
+}  // namespace
+
 bool IsMultiByteUtf8(std::string_view bytes) {
   auto p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto end = p + bytes.size();
   bool multiByte = false;
   while (p < end) {
-    // Most subtitle text is ASCII: step over it eight bytes at a time.
-    while (end - p >= 8) {
-      uint64_t word;
-      std::memcpy(&word, p, 8);
-      if (word & 0x8080808080808080ull) break;
-      p += 8;
+#if defined(__SSE2__)
+    p = SkipAsciiAndTwoByte(p, end, multiByte);
+#endif
+    // Character by character through what the groups could not take: at
+    // least one group's worth, so that text of longer characters does not
+    // try a group at every character.
+    const unsigned char* const stop = end - p > 16 ? p + 16 : end;
+    while (p < stop) {
+      if (*p < 0x80) {
+        ++p;
+        continue;
+      }
+      const int length = Utf8SequenceLength(p, end);
+      if (length == 0) return false;
+      multiByte = true;
+      p += length;
     }
-    if (p == end) break;
-    if (*p < 0x80) {
-      ++p;
-      continue;
-    }
-    const int length = Utf8SequenceLength(p, end);
-    if (length == 0) return false;
-    multiByte = true;
-    p += length;
   }
   return multiByte;
 }
 
 bool HasUtf8Bom(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF"); }
 
+namespace {
+
+// The text table of a file: text bytes as decoded, other bytes dropped.
+subbytes::TTextTable MakeTextTable(bool utf8, const std::array<std::array<char, 4>, 256>& decoded) {
+  subbytes::TTextTable table;
+  table.HighBytesAsIs = utf8;
+  const subbytes::TTextBytes isText = subbytes::TextBytes(utf8);
+  for (int b = 0; b < 256; ++b) {
+    if (!isText[b]) continue;  // stays {0}: nothing
+    table.Utf8[b] = utf8 || b < 0x80 ? std::array<char, 4>{1, static_cast<char>(b)} : decoded[b];
+  }
+  return table;
+}
+
+}  // namespace
+
 TSubTextDecoder TSubTextDecoder::Utf8() {
   TSubTextDecoder decoder;
   decoder.utf8_ = true;
+  decoder.text_ = MakeTextTable(true, decoder.table_);
   return decoder;
 }
 
@@ -160,6 +220,7 @@ TSubTextDecoder TSubTextDecoder::Legacy(const QByteArray& codePage) {
              static_cast<char>(0x80 | (u & 0x3F))};
     }
   }
+  decoder.text_ = MakeTextTable(false, decoder.table_);
   return decoder;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "subtitles/SubBytes.h"
+
 // The legacy code page of a locale name such as "ru_RU.UTF-8" or "sr_RS@latin",
 // as iconv names it: CP1251 for Cyrillic languages, CP1250 for Central
 // European ones, CP1253 for Greek, CP1254 for Turkish, otherwise CP1252.
@@ -34,6 +36,9 @@ class TSubTextDecoder {
 
   bool IsUtf8() const { return utf8_; }
 
+  // What each byte of the file puts into a text line, decoded already.
+  const subbytes::TTextTable& TextTable() const { return text_; }
+
   // Whether bytes are UTF-8 as they stand (a UTF-8 file, or ASCII).
   bool IsUtf8OrAscii(std::string_view bytes) const;
 
@@ -44,6 +49,7 @@ class TSubTextDecoder {
   bool utf8_ = false;
   // Each byte of the code page as UTF-8: its length and up to three bytes.
   std::array<std::array<char, 4>, 256> table_{};
+  subbytes::TTextTable text_;
 };
 
 // Chooses the decoder of a whole file and skips a UTF-8 byte-order mark at the

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include "platform/Errors.h"
@@ -47,19 +48,22 @@ class TOpenFile {
 
   off_t Size() const { return size_; }
 
-  // Reads up to count bytes, fewer only at the end of the file.
-  std::string Read(std::size_t count) {
-    std::string bytes;
-    bytes.resize(count);
+  // Reads up to count bytes into buffer; fewer only at the end of the file.
+  std::size_t Read(char* buffer, std::size_t count) {
     std::size_t done = 0;
     while (done < count) {
-      const ssize_t n = ::read(fd_, bytes.data() + done, count - done);
+      const ssize_t n = ::read(fd_, buffer + done, count - done);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) throw EInOutError(QStringLiteral("Disk read error"));
       if (n == 0) break;
       done += static_cast<std::size_t>(n);
     }
-    bytes.resize(done);
+    return done;
+  }
+
+  std::string Read(std::size_t count) {
+    std::string bytes(count, '\0');
+    bytes.resize(Read(bytes.data(), count));
     return bytes;
   }
 
@@ -70,11 +74,24 @@ class TOpenFile {
 
 }  // namespace
 
-std::string ReadSubFileBytes(const QString& path) {
+TSubFileBytes ReadSubFileBytes(const QString& path) {
   TOpenFile file(path);
-  std::string bytes = file.Read(static_cast<std::size_t>(file.Size()));
+  TSubFileBytes bytes;
+  std::size_t capacity = static_cast<std::size_t>(file.Size());
+  bytes.data_ = std::make_unique_for_overwrite<char[]>(capacity);
+  bytes.size_ = file.Read(bytes.data_.get(), capacity);
+  if (bytes.size_ < capacity) return bytes;
   // A file that grew while it was read: the rest as well.
-  for (std::string more; !(more = file.Read(1 << 16)).empty();) bytes += more;
+  for (std::string more; !(more = file.Read(1 << 16)).empty();) {
+    if (more.size() > capacity - bytes.size_) {
+      capacity = 2 * capacity + more.size();
+      auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+      if (bytes.size_ != 0) std::memcpy(larger.get(), bytes.data_.get(), bytes.size_);
+      bytes.data_ = std::move(larger);
+    }
+    std::memcpy(bytes.data_.get() + bytes.size_, more.data(), more.size());
+    bytes.size_ += more.size();
+  }
   return bytes;
 }
 

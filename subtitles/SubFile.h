@@ -3,12 +3,26 @@
 
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
+
+// The bytes of a whole file, in a buffer that is not filled before it is
+// read into: for a long file, filling it first costs as much as the read.
+class TSubFileBytes {
+ public:
+  std::string_view View() const { return std::string_view(data_.get(), size_); }
+
+ private:
+  friend TSubFileBytes ReadSubFileBytes(const QString& path);
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+};
 
 // The whole file. Raises EInOutError: "File not found" for a missing file,
 // "File access denied" for one that may not be read or is no regular file,
 // "Too many open files", or "Disk read error".
-std::string ReadSubFileBytes(const QString& path);
+TSubFileBytes ReadSubFileBytes(const QString& path);
 
 // At most the first count bytes of the file, with the same errors.
 std::string ReadSubFileStart(const QString& path, std::size_t count);

@@ -1,11 +1,14 @@
 #pragma once
-// Splitting a subtitle file into lines, and copying the text bytes of a run.
+// Splitting a subtitle file into lines, and copying the text of a run.
 // A CR ends the text of its line, and everything from it up to and including
 // the next LF is the line end; a bare LF ends a line as well; Ctrl-Z (byte 26)
 // ends the file.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "subtitles/SubBytes.h"
@@ -62,16 +65,101 @@ void ForEachLine(std::string_view bytes, Line&& line, LineEnd&& lineEnd, CutShor
   }
 }
 
-// Appends the text bytes of text to out, dropping the others.
-inline void AppendTextBytes(std::string& out, std::string_view text, const TTextBytes& isText) {
-  const std::size_t start = out.size();
-  out.resize(start + text.size());
-  char* o = out.data() + start;
-  for (const char c : text) {
-    *o = c;
-    o += isText[static_cast<unsigned char>(c)];
+// A growing byte buffer that, unlike std::string, does not fill the room it
+// hands out before it is written; readers append the texts of an entry here.
+class TTextBuffer {
+ public:
+  // Room for at least count more bytes after the end; Commit says how many
+  // were written.
+  char* Room(std::size_t count) {
+    if (capacity_ - size_ < count) Grow(count);
+    return data_.get() + size_;
   }
-  out.resize(static_cast<std::size_t>(o - out.data()));
+  void Commit(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+  void Clear() { size_ = 0; }
+  std::string_view View() const { return std::string_view(data_.get(), size_); }
+  std::size_t Size() const { return size_; }
+
+ private:
+  void Grow(std::size_t count) {
+    const std::size_t capacity = std::max<std::size_t>({64, 2 * capacity_, size_ + count});
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ != 0) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+// Appends what byte c puts into a text line (see TTextTable).
+inline void AppendTextByte(TTextBuffer& out, const TTextTable& table, unsigned char c) {
+  const std::array<char, 4>& utf8 = table.Utf8[c];
+  char* o = out.Room(4);
+  std::memcpy(o, utf8.data() + 1, 3);  // copying three is cheaper than looping
+  out.Commit(o + utf8[0]);
+}
+
+#if defined(__SSE2__)
+// One bit per byte of x: set for a byte that is text and is copied as it
+// stands. These are the ASCII text bytes (see IsLegacyTextByte), and in a
+// UTF-8 file every byte from 128.
+inline unsigned PlainTextMask(__m128i x, bool highBytesAsIs) {
+  const auto in = [x](char lo, char hi) {
+    const __m128i offset = _mm_sub_epi8(x, _mm_set1_epi8(lo));
+    return _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(static_cast<char>(hi - lo))), offset);
+  };
+  const __m128i text = _mm_or_si128(_mm_or_si128(in(32, 41), in(44, 46)),
+                                    _mm_or_si128(in(48, 59), _mm_or_si128(in(63, 90), in(97, 122))));
+  unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(text));
+  if (highBytesAsIs) mask |= static_cast<unsigned>(_mm_movemask_epi8(x));
+  return mask;
+}
+#endif
+
+// Appends the text of run to out in UTF-8, dropping the bytes that are no
+// text. With stopAtBar, stops at the first "|" and returns its offset;
+// otherwise, and when there is none, returns run.size(). readLimit is the end
+// of the bytes that run lies in: 16 bytes are tested at a time, also past the
+// end of the run while they lie before readLimit.
+template <bool stopAtBar>
+std::size_t AppendText(TTextBuffer& out, std::string_view run, const char* readLimit,
+                       const TTextTable& table) {
+  const char* p = run.data();
+  const char* const end = p + run.size();
+  // Each byte gives at most three; a group of 16 is stored whole.
+  char* o = out.Room(3 * run.size() + 16);
+  while (p != end) {
+#if defined(__SSE2__)
+    if (readLimit - p >= 16) {
+      const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), group);
+      const std::size_t left = static_cast<std::size_t>(end - p);
+      unsigned plain = PlainTextMask(group, table.HighBytesAsIs);
+      if (left < 16) plain = (plain | 0xFFFFu << left) & 0xFFFFu;  // past the run: nothing to stop at
+      const std::size_t copied = plain == 0xFFFFu ? std::min<std::size_t>(16, left)
+                                                  : static_cast<std::size_t>(__builtin_ctz(~plain));
+      p += copied;
+      o += copied;
+      if (p == end) break;
+      if (copied == 16) continue;
+    }
+#endif
+    // A byte to drop, to decode, or a bar.
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (stopAtBar && c == '|') {
+      out.Commit(o);
+      return static_cast<std::size_t>(p - run.data());
+    }
+    const std::array<char, 4>& utf8 = table.Utf8[c];
+    std::memcpy(o, utf8.data() + 1, 3);
+    o += utf8[0];
+    ++p;
+  }
+  out.Commit(o);
+  return run.size();
 }
 
 }  // namespace subbytes

@@ -1,13 +1,33 @@
 #include "subtitles/SubList.h"
 
+#include <sys/mman.h>
+
 #include <QAnyStringView>
 #include <algorithm>
+#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <new>
+#include <utility>
 
 namespace {
-constexpr std::size_t kTextBlock = 1 << 20;  // bytes
-constexpr std::size_t kNodeBlock = 8192;     // nodes
+
+// Blocks grow from small, so that a short file takes little memory, to large,
+// so that a long one takes few allocations. A piece larger than a quarter of a
+// block gets a block of its own, and the current block stays in use.
+constexpr std::size_t kFirstBlock = 64 << 10;
+constexpr std::size_t kLargestBlock = 4 << 20;
+// Blocks of this size and more are mapped as candidates for huge pages: a
+// large list then takes a few page faults instead of thousands, which on a
+// long file is a good part of the reading time. (Taken from the heap instead,
+// such blocks did worse: the heap's trimming splits the huge pages again.)
+constexpr std::size_t kHugePage = 2 << 20;
+
+constexpr std::size_t RoundUp(std::size_t length, std::size_t unit) {
+  return (length + unit - 1) / unit * unit;
+}
+
 }  // namespace
 
 DataRecordSub ListRecordSub::Record() const {
@@ -24,44 +44,73 @@ void TSubList::BeginReading(const QString& subFileName) {
 }
 
 const std::string* TSubList::KeepName(QUtf8StringView name) {
-  if (names_.empty() || QUtf8StringView(names_.back().data(), static_cast<qsizetype>(names_.back().size())) != name) {
-    names_.emplace_back(name.data(), static_cast<std::size_t>(name.size()));
-  }
+  const std::string_view text(name.data(), static_cast<std::size_t>(name.size()));
+  if (names_.empty() || names_.back() != text) names_.emplace_back(text);
   return &names_.back();
 }
 
-char* TSubList::KeepText(std::size_t length) {
-  if (length > textLeft_) {
-    // A text longer than a quarter block gets a block of its own; the current
-    // block stays in use for the texts after it.
-    if (length > kTextBlock / 4) {
-      textBlocks_.push_back(std::make_unique_for_overwrite<char[]>(length));
-      return textBlocks_.back().get();
-    }
-    textBlocks_.push_back(std::make_unique_for_overwrite<char[]>(kTextBlock));
-    textFree_ = textBlocks_.back().get();
-    textLeft_ = kTextBlock;
+TSubList::TBlock::TBlock(std::size_t length) {
+  if (length < kHugePage) {
+    data_ = static_cast<char*>(std::malloc(length));
+    if (!data_) throw std::bad_alloc();
+    return;
   }
-  char* kept = textFree_;
-  textFree_ += length;
-  textLeft_ -= length;
-  return kept;
+  // Mapped with a huge page's worth to spare, then cut to a huge-page
+  // boundary: the kernel backs only aligned stretches with huge pages. The
+  // advice is only advice; the block works as well without.
+  length = RoundUp(length, kHugePage);
+  void* mapping = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) throw std::bad_alloc();
+  char* const start = static_cast<char*>(mapping);
+  char* const aligned = reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(start), kHugePage));
+  if (aligned != start) ::munmap(start, static_cast<std::size_t>(aligned - start));
+  ::munmap(aligned + length, static_cast<std::size_t>(start + kHugePage - aligned));
+  ::madvise(aligned, length, MADV_HUGEPAGE);
+  data_ = aligned;
+  mapped_ = length;
 }
 
-ListRecordSub& TSubList::NewNode() {
-  if (nodesLeft_ == 0) {
-    nodeBlocks_.push_back(std::make_unique<ListRecordSub[]>(kNodeBlock));
-    nodesLeft_ = kNodeBlock;
+TSubList::TBlock::~TBlock() {
+  if (mapped_ != 0) {
+    ::munmap(data_, mapped_);
+  } else {
+    std::free(data_);
   }
-  return nodeBlocks_.back()[kNodeBlock - nodesLeft_--];
 }
 
-void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view startFrame,
+TSubList::TBlock::TBlock(TBlock&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), mapped_(std::exchange(other.mapped_, 0)) {}
+
+char* TSubList::NewBlock(std::size_t length) {
+  blocks_.emplace_back(length);
+  return blocks_.back().Data();
+}
+
+char* TSubList::Take(std::size_t length) {
+  length = RoundUp(length, alignof(ListRecordSub));
+  if (length > left_) {
+    if (blockSize_ == 0) blockSize_ = kFirstBlock;
+    if (length > blockSize_ / 4) return NewBlock(length);
+    free_ = NewBlock(blockSize_);
+    left_ = blockSize_;
+    blockSize_ = std::min(2 * blockSize_, kLargestBlock);
+  }
+  char* piece = free_;
+  free_ += length;
+  left_ -= length;
+  return piece;
+}
+
+void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view startFrame,
                  std::string_view endFrame, std::string_view lines,
                  const uint32_t (&lineLengths)[3]) {
-  ListRecordSub& node = list.NewNode();
-  node.fileName_ = list.KeepName(fileName);
-  char* kept = list.KeepText(startFrame.size() + endFrame.size() + lines.size());
+  const std::size_t textLength = startFrame.size() + endFrame.size() + lines.size();
+  char* piece = list.Take(sizeof(ListRecordSub) + textLength);
+  // The node, then its texts right after it.
+  ListRecordSub& node = *new (piece) ListRecordSub;
+  char* kept = piece + sizeof(ListRecordSub);
+  node.fileName_ = fileName;
   node.text_ = kept;
   // Numbers are short: a loop beats a call.
   for (const char c : startFrame) *kept++ = c;
@@ -74,6 +123,12 @@ void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view star
   node.Reading = list.reading_;
   list.head_ = &node;
   ++list.size_;
+}
+
+void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view startFrame,
+                 std::string_view endFrame, std::string_view lines,
+                 const uint32_t (&lineLengths)[3]) {
+  AddSubTexts(list, list.KeepName(fileName), startFrame, endFrame, lines, lineLengths);
 }
 
 void AddSub(TSubList& list, const SubRecordView& data) {

@@ -2,9 +2,9 @@
 // The subtitle list: every entry of every subtitle file read, newest first.
 // A file's entries therefore stand in reverse file order, and a file read
 // later stands ahead of one read earlier. Nodes are never removed. The list
-// keeps the entries' texts itself, in UTF-8 and in large blocks, so that a
-// file of a hundred thousand entries costs a few allocations and about its
-// own size in memory.
+// keeps the entries and their texts itself, in UTF-8, each entry's node and
+// texts side by side in large blocks, so that a file of a hundred thousand
+// entries costs a few allocations and about its own size in memory.
 
 #include <QHash>
 #include <QString>
@@ -60,7 +60,7 @@ class ListRecordSub {
   uint32_t Reading = 0;                 // which reading of a file added it
 
  private:
-  friend void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view startFrame,
+  friend void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view startFrame,
                           std::string_view endFrame, std::string_view lines,
                           const uint32_t (&lineLengths)[3]);
 
@@ -86,20 +86,40 @@ class TSubList {
   // The newest reading of a file name; 0 when it was never read.
   uint32_t LatestReading(const QString& subFileName) const { return latest_.value(subFileName, 0); }
 
+  // The name as the list keeps it for its entries: the same object for every
+  // entry of a reading, valid as long as the list.
+  const std::string* KeepName(QUtf8StringView name);
+
  private:
-  friend void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view startFrame,
+  friend void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view startFrame,
                           std::string_view endFrame, std::string_view lines,
                           const uint32_t (&lineLengths)[3]);
 
-  const std::string* KeepName(QUtf8StringView name);
-  char* KeepText(std::size_t length);
-  ListRecordSub& NewNode();
+  // A block of memory for nodes and texts: small ones from the heap, large
+  // ones mapped from the system on huge-page boundaries.
+  class TBlock {
+   public:
+    explicit TBlock(std::size_t length);
+    ~TBlock();
+    TBlock(TBlock&& other) noexcept;
+    TBlock(const TBlock&) = delete;
+    TBlock& operator=(const TBlock&) = delete;
+    TBlock& operator=(TBlock&&) = delete;
+    char* Data() const { return data_; }
 
-  std::vector<std::unique_ptr<char[]>> textBlocks_;
-  char* textFree_ = nullptr;
-  std::size_t textLeft_ = 0;
-  std::vector<std::unique_ptr<ListRecordSub[]>> nodeBlocks_;
-  std::size_t nodesLeft_ = 0;
+   private:
+    char* data_ = nullptr;
+    std::size_t mapped_ = 0;  // the length mapped; 0 for a block from the heap
+  };
+
+  // A piece of memory for a node and its texts, 8-byte aligned.
+  char* Take(std::size_t length);
+  char* NewBlock(std::size_t length);
+
+  std::vector<TBlock> blocks_;
+  char* free_ = nullptr;  // in the newest block of the normal size
+  std::size_t left_ = 0;
+  std::size_t blockSize_ = 0;  // of the next block; grows with the list
   std::deque<std::string> names_;  // a deque keeps them where they are
   std::size_t size_ = 0;
   const ListRecordSub* head_ = nullptr;
@@ -113,7 +133,11 @@ void AddSub(TSubList& list, const SubRecordView& data);
 void AddSub(TSubList& list, const DataRecordSub& data);
 
 // The same with the three lines given one after the other in lines, with
-// their lengths: the form in which the readers make entries.
+// their lengths, and the name as the list keeps it (TSubList::KeepName): the
+// form in which the readers make entries.
+void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view startFrame,
+                 std::string_view endFrame, std::string_view lines,
+                 const uint32_t (&lineLengths)[3]);
 void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view startFrame,
                  std::string_view endFrame, std::string_view lines,
                  const uint32_t (&lineLengths)[3]);

@@ -5,10 +5,7 @@
 
 #include <string_view>
 
-int32_t TDigits::Value() const {
-  if (text_.empty() || value_ > INT32_MAX) RaiseNotAnInteger(QString::fromLatin1(text_));
-  return static_cast<int32_t>(value_);
-}
+void TDigits::RaiseInvalid() const { RaiseNotAnInteger(QString::fromLatin1(text_)); }
 
 void RaiseNotAnInteger(const QString& text) {
   throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));

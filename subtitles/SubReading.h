@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "subtitles/SubEncoding.h"
+#include "subtitles/SubLines.h"
 #include "subtitles/SubList.h"
 #include "subtitles/SubNumber.h"
 
@@ -22,30 +23,31 @@ struct TSubReading {
   const TSubTextDecoder& Text;
 };
 
-// The three text lines of an entry as bytes of the file, in one buffer: line
-// 1, then line 2, then line 3. Text goes to a line only once the lines before
-// it are done, so each line is one run of the buffer.
+// The three text lines of an entry, in UTF-8, in one buffer: line 1, then
+// line 2, then line 3. Text goes to a line only once the lines before it are
+// done, so each line is one run of the buffer.
 class TSubLineBytes {
  public:
   void Clear() {
-    bytes_.clear();
+    bytes_.Clear();
     current_ = 0;
   }
   // The buffer to append to line `line` (0 to 2): the lines before it are done.
-  std::string& Open(std::size_t line) {
-    for (; current_ < line && current_ < 2; ++current_) ends_[current_] = bytes_.size();
+  subbytes::TTextBuffer& Open(std::size_t line) {
+    for (; current_ < line && current_ < 2; ++current_) ends_[current_] = bytes_.Size();
     return bytes_;
   }
   std::string_view Line(std::size_t line) const {
     if (line > current_) return std::string_view();
     const std::size_t begin = line == 0 ? 0 : ends_[line - 1];
-    const std::size_t end = line < current_ ? ends_[line] : bytes_.size();
-    return std::string_view(bytes_).substr(begin, end - begin);
+    // A line before the current one is line 1 or 2: ends_ holds its end.
+    const std::size_t end = line < current_ ? ends_[std::min<std::size_t>(line, 1)] : bytes_.Size();
+    return Bytes().substr(begin, end - begin);
   }
-  const std::string& Bytes() const { return bytes_; }
+  std::string_view Bytes() const { return bytes_.View(); }
 
  private:
-  std::string bytes_;
+  subbytes::TTextBuffer bytes_;
   std::size_t current_ = 0;  // the line being written
   std::size_t ends_[2] = {};
 };
@@ -63,10 +65,11 @@ struct TSubEntryBytes {
   }
 };
 
-// Makes entries: decodes their texts and adds them to the list.
+// Makes entries and adds them to the list.
 class TSubEntryMaker {
  public:
-  explicit TSubEntryMaker(TSubReading& reading) : reading_(reading) {}
+  explicit TSubEntryMaker(TSubReading& reading)
+      : reading_(reading), name_(reading.List.KeepName(reading.SubFileName)) {}
 
   // Adds an entry with the lines of entry and the numbers' texts given,
   // unless it lacks a start or an end number (such an entry could never be
@@ -75,9 +78,14 @@ class TSubEntryMaker {
 
  private:
   TSubReading& reading_;
-  std::string converted_;  // reused from entry to entry
+  const std::string* name_;  // the file name as the list keeps it
 };
 
 // Minimum gap: a start less than 10 frames after the last end frame, or at it,
 // moves to last end + 10. Returns whether it moved.
-bool ApplyMinimumGap(int32_t& start, int32_t lastEndFrame);
+inline bool ApplyMinimumGap(int32_t& start, int32_t lastEndFrame) {
+  const int64_t gap = int64_t{start} - lastEndFrame;
+  if (gap < 0 || gap >= 10) return false;
+  start = Wrap32(int64_t{lastEndFrame} + 10);
+  return true;
+}

@@ -61,13 +61,13 @@ void TSubtitleStore::LoadTimeSubs(const QString& path, const TSubRateSources* so
 }
 
 void TSubtitleStore::ReadFile(const QString& path, bool timeBased) {
-  const std::string bytes = ReadSubFileBytes(path);  // closed once read
+  const TSubFileBytes bytes = ReadSubFileBytes(path);  // closed once read
   dataSub_.StartFrame.clear();
   dataSub_.EndFrame.clear();
   EmptyLines();
   lastEndFrame_ = kFirstLastEndFrame;
   subList_.BeginReading(dataSub_.SubFileName);
-  std::string_view text = bytes;
+  std::string_view text = bytes.View();
   const TSubTextDecoder decoder = TakeTextEncoding(text, legacyCodePage_);
   const QByteArray name = dataSub_.SubFileName.toUtf8();
   TSubReading reading{subList_, QUtf8StringView(name), lastEndFrame_, decoder};

@@ -1,5 +1,6 @@
 #include "subtitles/TimeSubReader.h"
 
+#include <charconv>
 #include <string>
 
 #include "platform/Errors.h"
@@ -11,8 +12,18 @@ using namespace subbytes;
 
 namespace {
 
-constexpr TTextBytes kLegacyText = TextBytes(false);
-constexpr TTextBytes kUtf8Text = TextBytes(true);
+// A time's frame. The milliseconds add up in 32 bits, as written.
+int32_t FrameOfTime(const TSubRate& rate, int64_t hours, int64_t minutes, int64_t seconds,
+                    int64_t ms) {
+  return rate.FrameOfMs(Wrap32(hours * 3600000 + minutes * 60000 + seconds * 1000 + ms));
+}
+
+// The decimal text of a frame number, kept in text.
+void SetFrameText(std::string& text, int32_t frame) {
+  char digits[16];
+  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, frame);
+  text.assign(digits, written.ptr);
+}
 
 // The four fields of a time and the marks of how far it has been read.
 struct TTimeFields {
@@ -39,31 +50,40 @@ struct TTimeFields {
     if (rate.MsPerFrame == 0) throw EDivByZero();
   }
 
-  // The time's frame. The milliseconds add up in 32 bits, as written.
+  // The time's frame.
   int32_t Frame(const TSubRate& rate) const {
     const int64_t hours = Hours.Value(), minutes = Minutes.Value();
     const int64_t seconds = Seconds.Value(), ms = Ms.Value();
-    return rate.FrameOfMs(Wrap32(hours * 3600000 + minutes * 60000 + seconds * 1000 + ms));
+    return FrameOfTime(rate, hours, minutes, seconds, ms);
+  }
+
+  // Marks every field of a time read and closed (a well-formed time line's
+  // end, read at once: its digits are no longer looked at).
+  void MarkAllRead() {
+    HoursClosed = MinutesStarted = MinutesClosed = true;
+    SecondsStarted = SecondsClosed = MsStarted = true;
   }
 };
 
 class TTimeBlockReader {
  public:
-  TTimeBlockReader(TSubReading& reading, const TSubRate& rate, TSubReadPath path)
+  TTimeBlockReader(TSubReading& reading, const TSubRate& rate, TSubReadPath path,
+                   const char* readLimit)
       : reading_(reading),
         rate_(rate),
-        text_(reading.Text.IsUtf8() ? kUtf8Text : kLegacyText),
-        shortcuts_(path == TSubReadPath::Fast) {}
+        text_(reading.Text.TextTable()),
+        shortcuts_(path == TSubReadPath::Fast),
+        readLimit_(readLimit) {}
 
   void Line(std::string_view line) {
     lineEmpty_ = line.empty();
     if (shortcuts_ && WellFormedTimeLine(line)) return;
     if (shortcuts_ && InTextLine()) {
       // No rule but the text rules can apply: the whole line is text.
-      std::string& target = entry_.Lines.Open(!line1Closed_ ? 0 : !line2Closed_ ? 1 : 2);
-      const std::size_t before = target.size();
-      AppendTextBytes(target, line, text_);
-      if (target.size() != before) {
+      TTextBuffer& target = entry_.Lines.Open(!line1Closed_ ? 0 : !line2Closed_ ? 1 : 2);
+      const std::size_t before = target.Size();
+      AppendText<false>(target, line, readLimit_, text_);
+      if (target.Size() != before) {
         if (!line1Closed_) {
           line1Started_ = true;
         } else if (!line2Closed_) {
@@ -116,16 +136,19 @@ class TTimeBlockReader {
     if (!expected) return false;
     // The four digit runs of a time and the separators between them.
     std::string_view fields[8];
-    std::size_t at = 0;
+    const char* p = line.data();
+    const char* const end = p + line.size();
     const auto digits = [&](std::string_view& field) {
-      const std::size_t from = at;
-      while (at < line.size() && IsDigit(static_cast<unsigned char>(line[at]))) ++at;
-      field = line.substr(from, at - from);
-      return !field.empty();
+      const char* const from = p;
+      p = SkipDigits(p, end);
+      field = std::string_view(from, static_cast<std::size_t>(p - from));
+      return !field.empty() && field.size() <= kSafeDigits;
     };
     const auto literal = [&](std::string_view text) {
-      if (line.substr(at, text.size()) != text) return false;
-      at += text.size();
+      if (static_cast<std::size_t>(end - p) < text.size()) return false;
+      for (const char c : text) {
+        if (*p++ != c) return false;
+      }
       return true;
     };
     for (int half = 0; half < 2; ++half) {
@@ -136,26 +159,26 @@ class TTimeBlockReader {
         return false;
       }
     }
-    if (at != line.size()) return false;
+    if (p != end) return false;
 
-    TTimeFields& time = time_;
-    for (int half = 0; half < 2; ++half) {
-      const std::string_view* f = fields + 4 * half;
-      for (const char c : f[0]) time.Hours.Add(c);
-      time.HoursClosed = true;
-      for (const char c : f[1]) time.Minutes.Add(c);
-      time.MinutesStarted = time.MinutesClosed = true;
-      for (const char c : f[2]) time.Seconds.Add(c);
-      time.SecondsStarted = time.SecondsClosed = true;
-      if (half == 0) {
-        for (const char c : f[3]) time.Ms.Add(c);
-        time.MsStarted = true;
-        CompleteStart();
-        firstDash_ = secondDash_ = secondBlank_ = true;
-      } else {
-        for (const char c : f[3]) EndMsDigit(c);
-      }
-    }
+    // The effect of the rules on the whole line: the start is complete (the
+    // gap rule applied), the end's fields are all read and, as nothing more
+    // of the line can change it, its frame is worked out now rather than at
+    // the line's end. No field can fail a conversion; a missing frame
+    // duration fails at the start, as it would byte by byte.
+    const auto frameOf = [&](const std::string_view* f) {
+      return FrameOfTime(rate_, SmallNumber(f[0]), SmallNumber(f[1]), SmallNumber(f[2]),
+                         SmallNumber(f[3]));
+    };
+    int32_t start = frameOf(fields);
+    ApplyMinimumGap(start, reading_.LastEndFrame);
+    SetFrameText(startText_, start);
+    const int32_t endFrame = frameOf(fields + 4);
+    SetFrameText(endText_, endFrame);
+    reading_.LastEndFrame = endFrame;
+    time_.MarkAllRead();
+    startDone_ = firstDash_ = secondDash_ = secondBlank_ = true;
+    endDigit_ = endChecked_ = endClosed_ = true;
     return true;
   }
 
@@ -209,14 +232,14 @@ class TTimeBlockReader {
       t.SecondsStarted = true;
     } else if (digit && !endClosed_) {
       EndMsDigit(static_cast<char>(c));
-    } else if (text_[c] && !line1Closed_) {
-      entry_.Lines.Open(0).push_back(static_cast<char>(c));
+    } else if (text_.Utf8[c][0] != 0 && !line1Closed_) {
+      AppendTextByte(entry_.Lines.Open(0), text_, c);
       line1Started_ = true;
-    } else if (text_[c] && !line2Closed_) {
-      entry_.Lines.Open(1).push_back(static_cast<char>(c));
+    } else if (text_.Utf8[c][0] != 0 && !line2Closed_) {
+      AppendTextByte(entry_.Lines.Open(1), text_, c);
       line2Started_ = true;
-    } else if (text_[c]) {
-      entry_.Lines.Open(2).push_back(static_cast<char>(c));
+    } else if (text_.Utf8[c][0] != 0) {
+      AppendTextByte(entry_.Lines.Open(2), text_, c);
     }
   }
 
@@ -239,14 +262,14 @@ class TTimeBlockReader {
 
   void CompleteEnd() {
     const int32_t frame = time_.Frame(rate_);
-    endText_ = std::to_string(frame);
+    SetFrameText(endText_, frame);
     reading_.LastEndFrame = frame;
   }
 
   void CompleteStart() {
     int32_t start = time_.Frame(rate_);
     ApplyMinimumGap(start, reading_.LastEndFrame);
-    startText_ = std::to_string(start);
+    SetFrameText(startText_, start);
     time_.Clear();
     startDone_ = true;
   }
@@ -254,8 +277,9 @@ class TTimeBlockReader {
   TSubReading& reading_;
   TSubEntryMaker maker_{reading_};
   const TSubRate& rate_;
-  const TTextBytes& text_;
+  const TTextTable& text_;
   const bool shortcuts_;
+  const char* const readLimit_;  // the end of the file's bytes
   TSubEntryBytes entry_;  // only its lines: the numbers are worked out as texts
   TTimeFields time_;
   std::string startText_, endText_;
@@ -271,7 +295,7 @@ class TTimeBlockReader {
 
 void ReadTimeSubs(std::string_view bytes, TSubReading& reading, const TSubRate& rate,
                   TSubReadPath path) {
-  TTimeBlockReader block(reading, rate, path);
+  TTimeBlockReader block(reading, rate, path, bytes.data() + bytes.size());
   ForEachLine(
       bytes, [&](std::string_view line) { block.Line(line); }, [&] { block.EndLine(); },
       [&] { block.EndCutLine(); });
