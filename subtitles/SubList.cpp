@@ -112,9 +112,10 @@ void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view s
   char* kept = piece + sizeof(ListRecordSub);
   node.fileName_ = fileName;
   node.text_ = kept;
-  // Numbers are short: a loop beats a call.
-  for (const char c : startFrame) *kept++ = c;
-  for (const char c : endFrame) *kept++ = c;
+  std::memcpy(kept, startFrame.data(), startFrame.size());
+  kept += startFrame.size();
+  std::memcpy(kept, endFrame.data(), endFrame.size());
+  kept += endFrame.size();
   if (!lines.empty()) std::memcpy(kept, lines.data(), lines.size());
   node.lengths_[0] = static_cast<uint32_t>(startFrame.size());
   node.lengths_[1] = static_cast<uint32_t>(endFrame.size());

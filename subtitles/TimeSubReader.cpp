@@ -18,11 +18,48 @@ int32_t FrameOfTime(const TSubRate& rate, int64_t hours, int64_t minutes, int64_
   return rate.FrameOfMs(Wrap32(hours * 3600000 + minutes * 60000 + seconds * 1000 + ms));
 }
 
-// The decimal text of a frame number, kept in text.
-void SetFrameText(std::string& text, int32_t frame) {
-  char digits[16];
-  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, frame);
-  text.assign(digits, written.ptr);
+// The decimal text of a frame number, or nothing.
+class TFrameText {
+ public:
+  void Set(int32_t frame) {
+    size_ = static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, frame).ptr - digits_);
+  }
+  void Clear() { size_ = 0; }
+  std::string_view View() const { return std::string_view(digits_, size_); }
+
+ private:
+  char digits_[12];  // "-2147483648" at the longest
+  std::size_t size_ = 0;
+};
+
+// A time of the usual layout from p on: hours of 1 to kSafeDigits digits,
+// then ":mm:ss,mmm". Returns its end with its four digit runs in fields, or
+// nullptr for anything else.
+const char* UsualTime(const char* p, const char* end, std::string_view* fields) {
+  const char* const hours = p;
+  p = SkipDigits(p, end);
+  const std::size_t hoursSize = static_cast<std::size_t>(p - hours);
+  if (hoursSize == 0 || hoursSize > kSafeDigits || end - p < 10) return nullptr;
+  const auto digit = [p](int at) { return IsDigit(static_cast<unsigned char>(p[at])); };
+  if (!(p[0] == ':' && digit(1) && digit(2) && p[3] == ':' && digit(4) && digit(5) && p[6] == ',' &&
+        digit(7) && digit(8) && digit(9))) {
+    return nullptr;
+  }
+  fields[0] = std::string_view(hours, hoursSize);
+  fields[1] = std::string_view(p + 1, 2);
+  fields[2] = std::string_view(p + 4, 2);
+  fields[3] = std::string_view(p + 7, 3);
+  return p + 10;
+}
+
+// Splits a time line of the usual layout, "h:mm:ss,mmm --> h:mm:ss,mmm", into
+// its eight digit runs; false for another line.
+bool SplitUsualTimeLine(std::string_view line, std::string_view (&fields)[8]) {
+  const char* const end = line.data() + line.size();
+  const char* p = UsualTime(line.data(), end, fields);
+  if (!p || end - p < 5 || std::string_view(p, 5) != " --> ") return false;
+  p = UsualTime(p + 5, end, fields + 4);
+  return p == end;
 }
 
 // The four fields of a time and the marks of how far it has been read.
@@ -65,6 +102,35 @@ struct TTimeFields {
   }
 };
 
+// Splits a well-formed time line "h:m:s,ms --> h:m:s,ms", each field of one
+// to kSafeDigits digits, into its eight digit runs; false for another line.
+bool SplitTimeLine(std::string_view line, std::string_view (&fields)[8]) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  const auto digits = [&](std::string_view& field) {
+    const char* const from = p;
+    p = SkipDigits(p, end);
+    field = std::string_view(from, static_cast<std::size_t>(p - from));
+    return !field.empty() && field.size() <= kSafeDigits;
+  };
+  const auto literal = [&](std::string_view text) {
+    if (static_cast<std::size_t>(end - p) < text.size()) return false;
+    for (const char c : text) {
+      if (*p++ != c) return false;
+    }
+    return true;
+  };
+  for (int half = 0; half < 2; ++half) {
+    std::string_view* f = fields + 4 * half;
+    if (half == 1 && !literal(" --> ")) return false;
+    if (!(digits(f[0]) && literal(":") && digits(f[1]) && literal(":") && digits(f[2]) &&
+          literal(",") && digits(f[3]))) {
+      return false;
+    }
+  }
+  return p == end;
+}
+
 class TTimeBlockReader {
  public:
   TTimeBlockReader(TSubReading& reading, const TSubRate& rate, TSubReadPath path,
@@ -77,8 +143,15 @@ class TTimeBlockReader {
 
   void Line(std::string_view line) {
     lineEmpty_ = line.empty();
-    if (shortcuts_ && WellFormedTimeLine(line)) return;
-    if (shortcuts_ && InTextLine()) {
+    if (!shortcuts_) {
+      for (const char c : line) Byte(static_cast<unsigned char>(c));
+      return;
+    }
+    const char* const end = line.data() + line.size();
+    // A block number alone: rule 1 ignores its digits, and nothing else is there.
+    if (numberLine_ && SkipDigits(line.data(), end) == end) return;
+    if (WellFormedTimeLine(line)) return;
+    if (InTextLine()) {
       // No rule but the text rules can apply: the whole line is text.
       TTextBuffer& target = entry_.Lines.Open(!line1Closed_ ? 0 : !line2Closed_ ? 1 : 2);
       const std::size_t before = target.Size();
@@ -105,10 +178,10 @@ class TTimeBlockReader {
     if (line1Started_) line1Closed_ = true;
     if (line2Started_) line2Closed_ = true;
     if (!lineEmpty_) return;
-    maker_.Add(entry_, startText_, endText_);
+    maker_.Add(entry_, startText_.View(), endText_.View());
     entry_.Clear();
-    startText_.clear();
-    endText_.clear();
+    startText_.Clear();
+    endText_.Clear();
     time_.Clear();
     numberLine_ = true;
     startDone_ = firstDash_ = secondDash_ = secondBlank_ = endDigit_ = endClosed_ = false;
@@ -134,32 +207,9 @@ class TTimeBlockReader {
                           t.Hours.IsEmpty() && t.Minutes.IsEmpty() && t.Seconds.IsEmpty() &&
                           t.Ms.IsEmpty();
     if (!expected) return false;
-    // The four digit runs of a time and the separators between them.
+    // The four digit runs of each time.
     std::string_view fields[8];
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    const auto digits = [&](std::string_view& field) {
-      const char* const from = p;
-      p = SkipDigits(p, end);
-      field = std::string_view(from, static_cast<std::size_t>(p - from));
-      return !field.empty() && field.size() <= kSafeDigits;
-    };
-    const auto literal = [&](std::string_view text) {
-      if (static_cast<std::size_t>(end - p) < text.size()) return false;
-      for (const char c : text) {
-        if (*p++ != c) return false;
-      }
-      return true;
-    };
-    for (int half = 0; half < 2; ++half) {
-      std::string_view* f = fields + 4 * half;
-      if (half == 1 && !literal(" --> ")) return false;
-      if (!(digits(f[0]) && literal(":") && digits(f[1]) && literal(":") && digits(f[2]) &&
-            literal(",") && digits(f[3]))) {
-        return false;
-      }
-    }
-    if (p != end) return false;
+    if (!SplitUsualTimeLine(line, fields) && !SplitTimeLine(line, fields)) return false;
 
     // The effect of the rules on the whole line: the start is complete (the
     // gap rule applied), the end's fields are all read and, as nothing more
@@ -172,9 +222,9 @@ class TTimeBlockReader {
     };
     int32_t start = frameOf(fields);
     ApplyMinimumGap(start, reading_.LastEndFrame);
-    SetFrameText(startText_, start);
+    startText_.Set(start);
     const int32_t endFrame = frameOf(fields + 4);
-    SetFrameText(endText_, endFrame);
+    endText_.Set(endFrame);
     reading_.LastEndFrame = endFrame;
     time_.MarkAllRead();
     startDone_ = firstDash_ = secondDash_ = secondBlank_ = true;
@@ -262,14 +312,14 @@ class TTimeBlockReader {
 
   void CompleteEnd() {
     const int32_t frame = time_.Frame(rate_);
-    SetFrameText(endText_, frame);
+    endText_.Set(frame);
     reading_.LastEndFrame = frame;
   }
 
   void CompleteStart() {
     int32_t start = time_.Frame(rate_);
     ApplyMinimumGap(start, reading_.LastEndFrame);
-    SetFrameText(startText_, start);
+    startText_.Set(start);
     time_.Clear();
     startDone_ = true;
   }
@@ -282,7 +332,7 @@ class TTimeBlockReader {
   const char* const readLimit_;  // the end of the file's bytes
   TSubEntryBytes entry_;  // only its lines: the numbers are worked out as texts
   TTimeFields time_;
-  std::string startText_, endText_;
+  TFrameText startText_, endText_;
   bool numberLine_ = true;
   bool startDone_ = false, firstDash_ = false, secondDash_ = false, secondBlank_ = false;
   bool endDigit_ = false, endClosed_ = false;
