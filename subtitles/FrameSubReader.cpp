@@ -57,24 +57,24 @@ class TFrameLineReader {
     const char* const begin = line.data();
     const char* const end = begin + line.size();
     if (begin == end || *begin != '{') return 0;
-    const std::string_view start(begin + 1, static_cast<std::size_t>(SkipDigits(begin + 1, end) - (begin + 1)));
+    int32_t startValue, endValue;
+    const std::string_view start = DigitRun(begin + 1, end, readLimit_, startValue);
     const char* p = start.data() + start.size();
     if (start.empty() || start.size() > kSafeDigits || end - p < 2 || p[0] != '}' || p[1] != '{') return 0;
-    const std::string_view finish(p + 2, static_cast<std::size_t>(SkipDigits(p + 2, end) - (p + 2)));
+    const std::string_view finish = DigitRun(p + 2, end, readLimit_, endValue);
     p = finish.data() + finish.size();
     if (finish.empty() || finish.size() > kSafeDigits || p == end || *p != '}') return 0;
 
     // The start closes before the end is read: the gap is to the last end
     // frame of the line before.
     startText_ = start;
-    int32_t startValue = SmallNumber(start);
     if (ApplyMinimumGap(startValue, reading_.LastEndFrame)) {
       movedStart_ = std::to_string(startValue);
       startText_ = movedStart_;
     }
     // Each end digit sets the last end frame: the value after the last stands.
     endText_ = finish;
-    reading_.LastEndFrame = SmallNumber(finish);
+    reading_.LastEndFrame = endValue;
     numbersAtOnce_ = true;
     startOpen_ = endOpen_ = false;
     return static_cast<std::size_t>(p + 1 - begin);

@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QUtf8StringView>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -62,6 +64,53 @@ inline int32_t SmallNumber(std::string_view digits) {
   int32_t value = 0;
   for (const char digit : digits) value = value * 10 + (digit - '0');
   return value;
+}
+
+// The run of up to eight digits at the start of the eight bytes at p, and its
+// value, worked out on the eight bytes at once (SWAR): returns the run's
+// length, 8 when it may go on.
+inline std::size_t EightDigits(const char* p, uint32_t& value) {
+  uint64_t bytes;
+  std::memcpy(&bytes, p, 8);  // the first byte in the lowest place
+  constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u, kZeros = 0x3030303030303030u;
+  constexpr uint64_t kSix = 0x0606060606060606u;
+  // Nonzero in each byte that is no digit (its high half is not 3, or adding
+  // 6 carries it past 9). A carry out of such a byte changes only later bytes.
+  const uint64_t notDigit = ((bytes & kHigh) ^ kZeros) | (((bytes + kSix) & kHigh) ^ kZeros);
+  const std::size_t count = notDigit == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(notDigit)) / 8;
+  if (count == 0) {
+    value = 0;
+    return 0;
+  }
+  // The digits moved up to the highest places, zeros before them; then pairs,
+  // fours and the eight are combined.
+  uint64_t digits = (bytes - kZeros) << (8 * (8 - count));
+  digits = digits * 10 + (digits >> 8);
+  digits = (((digits & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+            (((digits >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+           32;
+  value = static_cast<uint32_t>(digits);
+  return count;
+}
+
+// The run of digits from p on, up to end, and its value when it has at most
+// kSafeDigits digits. Eight bytes are looked at together while they lie before
+// readLimit, the end of the bytes that p lies in.
+inline std::string_view DigitRun(const char* p, const char* end, const char* readLimit,
+                                 int32_t& value) {
+  if (readLimit - p >= 8) {
+    uint32_t eight;
+    const std::size_t count = EightDigits(p, eight);
+    // Eight digits make the whole run when no digit follows them.
+    const bool whole = count < 8 || end - p == 8 || (end - p > 8 && static_cast<unsigned char>(p[8] - '0') > 9);
+    if (whole && count <= static_cast<std::size_t>(end - p)) {
+      value = static_cast<int32_t>(eight);
+      return std::string_view(p, count);
+    }
+  }
+  const std::string_view run(p, static_cast<std::size_t>(SkipDigits(p, end) - p));
+  value = run.size() <= kSafeDigits ? SmallNumber(run) : 0;
+  return run;
 }
 
 // Raises EConvertError for text as the integer conversion does.
