@@ -138,6 +138,7 @@ void MediaEngine::HandleEvent(const mpv_event& event) {
           if (isDouble) {
             timePos_ = *static_cast<double*>(property->data);
             if (pinnedMs_ && !paused_ && timePos_ > landedPts_ + 1e-4) pinnedMs_.reset();
+            emit PositionChanged();
           }
           break;
         case kDuration:

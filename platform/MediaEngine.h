@@ -69,6 +69,8 @@ class MediaEngine : public QObject {
   // An open movie was dropped by the engine while playing (a read error, a
   // lost output); the movie is closed and the message says why.
   void Failed(const QString& message);
+  // The engine reported a new playback position.
+  void PositionChanged();
 
  private:
   struct LoadWatch;

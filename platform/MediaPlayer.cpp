@@ -33,6 +33,7 @@ TMediaPlayer::TMediaPlayer(QWidget* parent, const TMediaPlayerOptions& options)
           MediaEngine::Options{options.audioOutput, options.probe})) {
   setFocusPolicy(Qt::StrongFocus);
   connect(engine_.get(), &MediaEngine::Failed, this, &TMediaPlayer::Failed);
+  connect(engine_.get(), &MediaEngine::PositionChanged, this, &TMediaPlayer::PositionChanged);
   for (int kind = 0; kind < kButtonKinds; ++kind) {
     const auto button = static_cast<TMPBtnType>(kind);
     auto* tool = new QToolButton(this);

@@ -77,6 +77,8 @@ class TMediaPlayer : public QWidget, public IMediaPlayer {
   // The engine dropped the open movie while it played (a read error, a lost
   // output); the movie is closed and the message says why.
   void Failed(const QString& message);
+  // The engine reported a new position: Position() may read another value.
+  void PositionChanged();
   // The enabled set took another value: the player state changed.
   void EnabledButtonsChanged(TButtonSet buttons);
   // The picture is about to be painted anew: the destination rectangle was set

@@ -1,14 +1,15 @@
 // The play-list window's subtitle timers: showing and taking away subtitles as
 // the movie plays, and painting the current one again every second.
 //
-// The two fast timers keep their 1-millisecond interval while they run, but
-// they run only while their guard can pass. The player state is the main
-// player's enabled-button set and the setting is the check mark of "Show
-// Subtitles"; both announce every change (the player's EnabledButtonsChanged,
-// the item's toggled), and each announcement starts or stops the timers, so
-// they never wake the program while paused, stopped, without a movie or with
-// subtitles hidden. The guards stay in the handlers too, and the refresh tick
-// checks once a second as well.
+// The two fast timers have a 1-millisecond interval and their guards, but they
+// only wake the program when a tick can find something new: while their guard
+// can pass (a movie playing and "Show Subtitles" checked) and the position has
+// moved since their last tick. The position changes only when the engine
+// reports one (about once a frame), so a tick between two reports would only
+// repeat the one before it. Every report, every change of the player state
+// (the player's enabled-button set) and of the check mark arms the timers;
+// each tick does its work and rests until the next. The guards stay in the
+// handlers, and the refresh tick checks them once a second as well.
 
 #include <QAction>
 #include <QTimer>
@@ -25,16 +26,17 @@ namespace {
 
 bool ShowSubChecked() { return MainForm->mnShowSub->isChecked(); }
 
-// Starts the fast timers together, so that they fire on the same wake-ups, or
-// stops them.
+bool FastGuardPasses() { return ShowHideGuard(*MainForm->mpVideoPlayer, ShowSubChecked()); }
+
+// Arms both fast timers together, so that they fire on the same wake-up, when
+// their guard can pass; stops them when it cannot.
 void FollowShowHideGuard() {
   if (!OpenForm || !MainForm) return;
-  const bool run = ShowHideGuard(*MainForm->mpVideoPlayer, ShowSubChecked());
-  if (run == OpenForm->tmShowSub->isActive() && run == OpenForm->tmHideSub->isActive()) return;
+  const bool run = FastGuardPasses();
   for (QTimer* timer : {OpenForm->tmShowSub, OpenForm->tmHideSub}) {
-    if (run) {
+    if (run && !timer->isActive()) {
       timer->start();
-    } else {
+    } else if (!run && timer->isActive()) {
       timer->stop();
     }
   }
@@ -50,28 +52,25 @@ void DrawCurrentSub() {
 
 void StartSubtitleTimers() {
   if (!OpenForm || !MainForm) return;
-  QObject::connect(MainForm->mpVideoPlayer, &TMediaPlayer::EnabledButtonsChanged, OpenForm,
-                   [] { FollowShowHideGuard(); });
+  TMediaPlayer* player = MainForm->mpVideoPlayer;
+  QObject::connect(player, &TMediaPlayer::PositionChanged, OpenForm, [] { FollowShowHideGuard(); });
+  QObject::connect(player, &TMediaPlayer::EnabledButtonsChanged, OpenForm, [] { FollowShowHideGuard(); });
   QObject::connect(MainForm->mnShowSub, &QAction::toggled, OpenForm, [] { FollowShowHideGuard(); });
   OpenForm->tmRefreshSub->start();
   FollowShowHideGuard();
 }
 
 void TOpenForm::tmShowSubTimer() {
-  TMediaPlayer& player = *MainForm->mpVideoPlayer;
-  if (!ShowHideGuard(player, ShowSubChecked())) {
-    FollowShowHideGuard();
-    return;
-  }
-  ShowSubAt(player, MainForm->MsPerFrame, Subs, DrawCurrentSub);
+  // Until the position moves again, another tick would find the same.
+  tmShowSub->stop();
+  if (!FastGuardPasses()) return;
+  ShowSubAt(*MainForm->mpVideoPlayer, MainForm->MsPerFrame, Subs, DrawCurrentSub);
 }
 
 void TOpenForm::tmHideSubTimer() {
+  tmHideSub->stop();
+  if (!FastGuardPasses()) return;
   TMediaPlayer& player = *MainForm->mpVideoPlayer;
-  if (!ShowHideGuard(player, ShowSubChecked())) {
-    FollowShowHideGuard();
-    return;
-  }
   QWidget* display = player.Display();
   const TSubtitleLayer* layer = TSubtitleLayer::Of(display);
   HideSubAt(player, MainForm->MsPerFrame, Subs, display ? display->size() : QSize(),

@@ -1,9 +1,9 @@
 #pragma once
 // Starting the play-list window's subtitle timers. The refresh timer runs
-// from the start; the two 1-millisecond timers run only while their guard can
-// pass (a movie playing and "Show Subtitles" checked), so that the program
-// sleeps while no subtitle can come or go. They are started and stopped
-// whenever the player state or the check mark changes.
+// from the start. The two 1-millisecond timers wake the program only when a
+// tick can find something new: while their guard can pass (a movie playing and
+// "Show Subtitles" checked) and the player has reported a new position since
+// their last tick.
 
 // Needs the main window and the play-list window; does nothing without them.
 void StartSubtitleTimers();

@@ -91,27 +91,35 @@ TEST_F(SubDisplay, ATimeBasedFileIsShownFromShortlyBeforeItsStartToShortlyBefore
   ExpectShownBetween(1000, 1800, 2700);
 }
 
-TEST_F(SubDisplay, TheFastTimersRunOnlyWhilePlayingWithSubtitlesShown) {
-  const auto fastTimers = [] { return OpenForm->tmShowSub->isActive() || OpenForm->tmHideSub->isActive(); };
+TEST_F(SubDisplay, TheFastTimersWakeOnlyWhilePlayingWithSubtitlesShown) {
+  int ticks = 0;
+  for (QTimer* timer : {OpenForm->tmShowSub, OpenForm->tmHideSub}) {
+    QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  }
+  const auto ticksIn = [&ticks](int ms) {
+    ticks = 0;
+    QTest::qWait(ms);
+    return ticks;
+  };
   EXPECT_TRUE(OpenForm->tmRefreshSub->isActive());
-  EXPECT_FALSE(fastTimers());  // no movie
-  Play("m1_25fps.mpg", "clip.mpg", "clip.sub", "{20}{90}Shown\r\n");
-  EXPECT_TRUE(OpenForm->tmShowSub->isActive() && OpenForm->tmHideSub->isActive());
+  EXPECT_EQ(ticksIn(300), 0) << "no movie";
+  Play("m1_25fps.mpg", "clip.mpg", "clip.sub", "{40}{90}Shown\r\n");
+  EXPECT_GT(ticksIn(300), 0) << "playing";
   MainForm->mnPauseClick();
-  EXPECT_FALSE(fastTimers());
-  // Paused: the position stands before the entry's start, and stays there.
+  EXPECT_EQ(ticksIn(300), 0) << "paused";
+  // Paused before the entry's start: a tick does nothing.
   OpenForm->tmShowSubTimer();
   EXPECT_TRUE(OpenForm->Subs.DataSub().Line1.isEmpty());
   MainForm->mnPlayClick();
-  EXPECT_TRUE(fastTimers());
+  EXPECT_GT(ticksIn(300), 0) << "playing again";
   MainForm->mnShowSubClick();  // unchecks "Show Subtitles"
-  EXPECT_FALSE(fastTimers());
-  ASSERT_TRUE(PlayTo(1200));
+  EXPECT_EQ(ticksIn(300), 0) << "subtitles hidden";
+  ASSERT_TRUE(PlayTo(1700));  // past the entry's start
   EXPECT_TRUE(OpenForm->Subs.DataSub().Line1.isEmpty());
   EXPECT_TRUE(TSubtitleLayer::Of(NormalScreenForm)->IsEmpty());
   MainForm->mnShowSubClick();
-  EXPECT_TRUE(fastTimers());
-  // The entry started while hidden; the refresh tick paints nothing new.
+  EXPECT_GT(ticksIn(300), 0) << "shown again";
+  // The entry started while hidden: the refresh tick has nothing to paint.
   OpenForm->tmRefreshSubTimer();
   EXPECT_TRUE(TSubtitleLayer::Of(NormalScreenForm)->IsEmpty());
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();

@@ -1,0 +1,170 @@
+// zemba-subtitle-bench MODE [MOVIE SUBTITLES] [ARG]
+//   play MOVIE SUBTITLES [hidden]
+//                              the whole player (its nine windows) plays MOVIE
+//                              once with SUBTITLES paired and shown (with
+//                              "Show Subtitles" unchecked: hidden); prints the
+//                              process's CPU time, the wall time, how many
+//                              subtitles came on screen and how often the show
+//                              timer woke
+//   idle SECONDS               the whole player with no movie; prints the CPU
+//                              time of SECONDS after start-up
+//   paused MOVIE SUBTITLES SECONDS
+//                              plays one second, pauses, and prints the CPU
+//                              time of the SECONDS that follow
+//   show MOVIE SUBTITLES MS    plays to MS, pauses and keeps running (for a
+//                              screenshot: tools/screenshot.sh with
+//                              ZEMBA_PLAYER naming a script that runs this)
+// MOVIE and SUBTITLES lie in one folder and share their base name; they are
+// added through the play list's navigator as a user adds them.
+// Output: one "key value" pair a line, so scripts can read it.
+
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
+#include <clocale>
+#include <cstdio>
+
+#include "app/Forms.h"
+#include "app/MainForm.h"
+#include "platform/ErrorBox.h"
+#include "platform/FileListBox.h"
+#include "platform/MessageBoxes.h"
+#include "playlist/OpenForm.h"
+#include "windows/NormalScreen.h"
+#include "windows/SubtitleLayer.h"
+
+namespace {
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void Report(const char* key, double value) { std::printf("%s %.3f\n", key, value); }
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+  return 1;
+}
+
+// Adds a file of the navigator's folder to the play list, as "Add" does.
+void Add(const QString& path) {
+  TFileListBox& navigator = *OpenForm->flbNavigator;
+  navigator.SetDirectory(QFileInfo(path).absolutePath());
+  navigator.SetItemIndex(static_cast<int>(navigator.Items().indexOf(QFileInfo(path).fileName())));
+  OpenForm->btAdd->click();
+}
+
+// Adds both files and plays the movie in the normal window, subtitles shown.
+bool Load(const QString& movie, const QString& subtitles, bool shown = true) {
+  Add(movie);
+  Add(subtitles);
+  if (OpenForm->flbVideoFiles->Count() != 1 || OpenForm->flbSubtitles->Count() != 1) return false;
+  if (MainForm->mnShowSub->isChecked() != shown) MainForm->mnShowSubClick();
+  NormalScreenForm->show();
+  OpenForm->flbVideoFiles->SetItemIndex(0);
+  OpenForm->PlaySelected();
+  return MainForm->mpVideoPlayer->IsOpen();
+}
+
+int Play(const QString& movie, const QString& subtitles, bool shown) {
+  const double cpuBefore = CpuSeconds();
+  QElapsedTimer wall;
+  wall.start();
+  if (!Load(movie, subtitles, shown)) return Fail(QStringLiteral("the movie did not load"));
+  TMediaPlayer& player = *MainForm->mpVideoPlayer;
+  // Counts the subtitles that come on screen; ends at the movie's end, before
+  // the update tick starts the list again.
+  int seen = 0;
+  bool onScreen = false;
+  int ticks = 0;
+  QObject::connect(OpenForm->tmShowSub, &QTimer::timeout, [&ticks] { ++ticks; });
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    const bool now = !TSubtitleLayer::Of(NormalScreenForm)->IsEmpty();
+    if (now && !onScreen) ++seen;
+    onScreen = now;
+  });
+  poll.start(100);
+  // Every position the engine reports, so that the end is never missed.
+  QObject::connect(&player, &TMediaPlayer::PositionChanged, [&player] {
+    if (player.Position() >= player.Length() - 100) QApplication::quit();
+  });
+  QApplication::exec();
+  Report("play_cpu_s", CpuSeconds() - cpuBefore);
+  Report("play_wall_s", static_cast<double>(wall.elapsed()) / 1000.0);
+  Report("subtitles_seen", seen);
+  Report("show_ticks_per_s", ticks * 1000.0 / static_cast<double>(wall.elapsed()));
+  return 0;
+}
+
+// CPU time of `seconds` of doing nothing but what the program does by itself.
+void MeasureFor(double seconds, const char* key) {
+  const double cpuBefore = CpuSeconds();
+  QTimer::singleShot(static_cast<int>(seconds * 1000), [] { QApplication::quit(); });
+  QApplication::exec();
+  Report(key, CpuSeconds() - cpuBefore);
+  Report("measured_s", seconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  const QStringList args = QApplication::arguments().mid(1);
+  if (args.isEmpty()) {
+    std::fprintf(stderr, "usage: zemba-subtitle-bench play|idle|paused|show ...\n");
+    return 2;
+  }
+  SetApplicationTitle();
+  CreateForms(TMediaPlayerOptions{QStringLiteral("null")});
+  SetErrorDisplaySink([](const QString& text) { std::fprintf(stderr, "error: %s\n", qPrintable(text)); });
+  SetMessageBoxSinks([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); },
+                     [](const QString&) { return true; });
+  MainForm->show();
+  int result = 2;
+  const QString& mode = args[0];
+  if (mode == QLatin1String("play") && (args.size() == 3 || args.size() == 4)) {
+    result = Play(args[1], args[2], args.size() == 3 || args[3] != QLatin1String("hidden"));
+  } else if (mode == QLatin1String("idle") && args.size() == 2) {
+    // Start-up is over once the first events are handled.
+    QTimer::singleShot(500, [] { QApplication::quit(); });
+    QApplication::exec();
+    MeasureFor(args[1].toDouble(), "idle_cpu_s");
+    result = 0;
+  } else if (mode == QLatin1String("paused") && args.size() == 4) {
+    if (!Load(args[1], args[2])) return Fail(QStringLiteral("the movie did not load"));
+    QTimer::singleShot(1000, [] {
+      MainForm->mnPauseClick();
+      QApplication::quit();
+    });
+    QApplication::exec();
+    MeasureFor(args[3].toDouble(), "paused_cpu_s");
+    result = 0;
+  } else if (mode == QLatin1String("show") && args.size() == 4) {
+    if (!Load(args[1], args[2])) return Fail(QStringLiteral("the movie did not load"));
+    const int32_t at = args[3].toInt();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (MainForm->mpVideoPlayer->Position() < at) return;
+      poll.stop();
+      MainForm->mnPauseClick();
+    });
+    poll.start(10);
+    result = QApplication::exec();
+  } else {
+    std::fprintf(stderr, "unknown mode or wrong arguments\n");
+  }
+  SetErrorDisplaySink({});
+  SetMessageBoxSinks({}, {});
+  DestroyForms();
+  return result;
+}
