@@ -1,5 +1,6 @@
 #include "subtitles/FrameSubReader.h"
 
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -23,9 +24,9 @@ class TFrameLineReader {
       for (const char c : line) Byte(static_cast<unsigned char>(c));
       return;
     }
-    // The numbers at once when they are well formed, else byte by byte; the
-    // text after them in runs.
-    std::size_t i = WellFormedNumbers(line);
+    if (WellFormedLine(line)) return;
+    // The numbers byte by byte, the text after them in runs.
+    std::size_t i = 0;
     for (; i < line.size() && (startOpen_ || endOpen_); ++i) Byte(static_cast<unsigned char>(line[i]));
     line.remove_prefix(i);
     while (!line.empty()) {
@@ -38,46 +39,71 @@ class TFrameLineReader {
 
   // Every line makes one entry; then all is open again.
   void EndLine() {
-    if (!numbersAtOnce_) {
-      startText_ = moved_ ? std::string_view(movedStart_) : std::string_view(entry_.Start.Text());
-      endText_ = entry_.End.Text();
+    if (!written_) {
+      const std::string& start = moved_ ? movedStart_ : entry_.Start.Text();
+      maker_.Add(entry_, start, entry_.End.Text());
     }
-    maker_.Add(entry_, startText_, endText_);
     entry_.Clear();
-    moved_ = numbersAtOnce_ = false;
+    moved_ = written_ = false;
     startOpen_ = endOpen_ = line1Open_ = line2Open_ = true;
   }
 
  private:
-  // A line that starts "{digits}{digits}", with numbers of at most nine
-  // digits, has its numbers read here at once, with the effect of the rules
-  // byte by byte; their texts are taken from the line. Returns the bytes
-  // read, 0 for another start.
-  std::size_t WellFormedNumbers(std::string_view line) {
+  // A line "{start}{end}text" with numbers of at most nine digits is read here
+  // at once, with the effect of the rules byte by byte, and its entry written
+  // straight into the list. Returns false, having changed nothing, for
+  // another line.
+  bool WellFormedLine(std::string_view line) {
     const char* const begin = line.data();
     const char* const end = begin + line.size();
-    if (begin == end || *begin != '{') return 0;
+    if (begin == end || *begin != '{') return false;
     int32_t startValue, endValue;
     const std::string_view start = DigitRun(begin + 1, end, readLimit_, startValue);
     const char* p = start.data() + start.size();
-    if (start.empty() || start.size() > kSafeDigits || end - p < 2 || p[0] != '}' || p[1] != '{') return 0;
+    if (start.empty() || start.size() > kSafeDigits || end - p < 2 || p[0] != '}' || p[1] != '{') {
+      return false;
+    }
     const std::string_view finish = DigitRun(p + 2, end, readLimit_, endValue);
     p = finish.data() + finish.size();
-    if (finish.empty() || finish.size() > kSafeDigits || p == end || *p != '}') return 0;
+    if (finish.empty() || finish.size() > kSafeDigits || p == end || *p != '}') return false;
 
     // The start closes before the end is read: the gap is to the last end
     // frame of the line before.
-    startText_ = start;
+    std::string_view startText = start;
+    char moved[12];
     if (ApplyMinimumGap(startValue, reading_.LastEndFrame)) {
-      movedStart_ = std::to_string(startValue);
-      startText_ = movedStart_;
+      startText = std::string_view(moved, static_cast<std::size_t>(
+                                               std::to_chars(moved, moved + sizeof moved, startValue).ptr - moved));
     }
     // Each end digit sets the last end frame: the value after the last stands.
-    endText_ = finish;
     reading_.LastEndFrame = endValue;
-    numbersAtOnce_ = true;
-    startOpen_ = endOpen_ = false;
-    return static_cast<std::size_t>(p + 1 - begin);
+    WriteEntry(startText, finish, std::string_view(p + 1, static_cast<std::size_t>(end - (p + 1))));
+    written_ = true;
+    return true;
+  }
+
+  // Writes the entry of a line into the list: its numbers' texts, then the
+  // text of the lines as the rules split it at the bars.
+  void WriteEntry(std::string_view start, std::string_view finish, std::string_view text) {
+    char* o = maker_.Room(start.size() + finish.size() + 3 * text.size() + 16);
+    std::memcpy(o, start.data(), start.size());
+    o += start.size();
+    std::memcpy(o, finish.data(), finish.size());
+    o += finish.size();
+    uint32_t lengths[5] = {static_cast<uint32_t>(start.size()), static_cast<uint32_t>(finish.size())};
+    bool line1Open = true, line2Open = true;
+    for (;;) {
+      const std::size_t line = line1Open ? 0 : line2Open ? 1 : 2;
+      std::size_t read;
+      char* const from = o;
+      o = CopyText<true>(o, text, readLimit_, text_, read);
+      lengths[2 + line] += static_cast<uint32_t>(o - from);
+      if (read == text.size()) break;
+      // A bar closes line 1 while line 2 holds nothing, else line 2.
+      (lengths[3] == 0 ? line1Open : line2Open) = false;
+      text.remove_prefix(read + 1);
+    }
+    maker_.AddWritten(lengths);
   }
 
   // Each byte goes to the first rule that applies.
@@ -128,9 +154,8 @@ class TFrameLineReader {
   const bool shortcuts_;
   const char* const readLimit_;  // the end of the file's bytes
   TSubEntryBytes entry_;
-  bool moved_ = false;  // the gap rule replaced the start as written
-  bool numbersAtOnce_ = false;  // WellFormedNumbers read them, into the two texts
-  std::string_view startText_, endText_;
+  bool moved_ = false;    // the gap rule replaced the start as written
+  bool written_ = false;  // WellFormedLine wrote the line's entry
   int32_t startValue_ = 0;
   std::string movedStart_;
   bool startOpen_ = true, endOpen_ = true, line1Open_ = true, line2Open_ = true;

@@ -119,18 +119,17 @@ inline unsigned PlainTextMask(__m128i x, bool highBytesAsIs) {
 }
 #endif
 
-// Appends the text of run to out in UTF-8, dropping the bytes that are no
-// text. With stopAtBar, stops at the first "|" and returns its offset;
-// otherwise, and when there is none, returns run.size(). readLimit is the end
-// of the bytes that run lies in: 16 bytes are tested at a time, also past the
-// end of the run while they lie before readLimit.
+// Writes the text of run at o in UTF-8, dropping the bytes that are no text;
+// o must have room for 3 * run.size() + 16 bytes. With stopAtBar, stops at
+// the first "|"; otherwise, and when there is none, at the end of run. Returns
+// the end of what was written; read becomes the number of bytes of run read,
+// up to the bar. readLimit is the end of the bytes that run lies in: 16 bytes
+// are tested at a time, also past the end of the run while they lie before it.
 template <bool stopAtBar>
-std::size_t AppendText(TTextBuffer& out, std::string_view run, const char* readLimit,
-                       const TTextTable& table) {
+char* CopyText(char* o, std::string_view run, const char* readLimit, const TTextTable& table,
+               std::size_t& read) {
   const char* p = run.data();
   const char* const end = p + run.size();
-  // Each byte gives at most three; a group of 16 is stored whole.
-  char* o = out.Room(3 * run.size() + 16);
   while (p != end) {
 #if defined(__SSE2__)
     if (readLimit - p >= 16) {
@@ -149,17 +148,23 @@ std::size_t AppendText(TTextBuffer& out, std::string_view run, const char* readL
 #endif
     // A byte to drop, to decode, or a bar.
     const unsigned char c = static_cast<unsigned char>(*p);
-    if (stopAtBar && c == '|') {
-      out.Commit(o);
-      return static_cast<std::size_t>(p - run.data());
-    }
+    if (stopAtBar && c == '|') break;
     const std::array<char, 4>& utf8 = table.Utf8[c];
-    std::memcpy(o, utf8.data() + 1, 3);
+    std::memcpy(o, utf8.data() + 1, 3);  // copying three is cheaper than looping
     o += utf8[0];
     ++p;
   }
-  out.Commit(o);
-  return run.size();
+  read = static_cast<std::size_t>(p - run.data());
+  return o;
+}
+
+// The same appended to out; returns the bytes of run read.
+template <bool stopAtBar>
+std::size_t AppendText(TTextBuffer& out, std::string_view run, const char* readLimit,
+                       const TTextTable& table) {
+  std::size_t read;
+  out.Commit(CopyText<stopAtBar>(out.Room(3 * run.size() + 16), run, readLimit, table, read));
+  return read;
 }
 
 }  // namespace subbytes

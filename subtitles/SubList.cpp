@@ -87,43 +87,62 @@ char* TSubList::NewBlock(std::size_t length) {
   return blocks_.back().Data();
 }
 
-char* TSubList::Take(std::size_t length) {
+char* TSubList::Reserve(std::size_t length) {
   length = RoundUp(length, alignof(ListRecordSub));
-  if (length > left_) {
-    if (blockSize_ == 0) blockSize_ = kFirstBlock;
-    if (length > blockSize_ / 4) return NewBlock(length);
-    free_ = NewBlock(blockSize_);
-    left_ = blockSize_;
-    blockSize_ = std::min(2 * blockSize_, kLargestBlock);
+  reservedInBlock_ = true;
+  if (length <= left_) return free_;
+  if (blockSize_ == 0) blockSize_ = kFirstBlock;
+  if (length > blockSize_ / 4) {
+    reservedInBlock_ = false;
+    return NewBlock(length);
   }
-  char* piece = free_;
+  free_ = NewBlock(blockSize_);
+  left_ = blockSize_;
+  blockSize_ = std::min(2 * blockSize_, kLargestBlock);
+  return free_;
+}
+
+void TSubList::Commit(std::size_t length) {
+  if (!reservedInBlock_) return;
+  length = RoundUp(length, alignof(ListRecordSub));
   free_ += length;
   left_ -= length;
-  return piece;
+}
+
+void TSubList::AddWritten(const std::string* fileName, const uint32_t (&lengths)[5]) {
+  // The node goes before its texts, at the start of the room reserved.
+  char* const piece = reservedInBlock_ ? free_ : blocks_.back().Data();
+  ListRecordSub& node = *new (piece) ListRecordSub;
+  node.fileName_ = fileName;
+  node.text_ = piece + sizeof(ListRecordSub);
+  // One by one: the caller has just stored them one by one, and a copy or a
+  // sum that reads several at once waits for those stores (measured: four
+  // times slower, over the whole reading).
+  std::size_t textLength = 0;
+  for (int i = 0; i < 5; ++i) {
+    node.lengths_[i] = lengths[i];
+    textLength += lengths[i];
+  }
+  node.Next = head_;
+  node.Reading = reading_;
+  head_ = &node;
+  ++size_;
+  Commit(sizeof(ListRecordSub) + textLength);
 }
 
 void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view startFrame,
                  std::string_view endFrame, std::string_view lines,
                  const uint32_t (&lineLengths)[3]) {
-  const std::size_t textLength = startFrame.size() + endFrame.size() + lines.size();
-  char* piece = list.Take(sizeof(ListRecordSub) + textLength);
-  // The node, then its texts right after it.
-  ListRecordSub& node = *new (piece) ListRecordSub;
-  char* kept = piece + sizeof(ListRecordSub);
-  node.fileName_ = fileName;
-  node.text_ = kept;
+  char* kept = list.EntryRoom(startFrame.size() + endFrame.size() + lines.size());
   std::memcpy(kept, startFrame.data(), startFrame.size());
   kept += startFrame.size();
   std::memcpy(kept, endFrame.data(), endFrame.size());
   kept += endFrame.size();
   if (!lines.empty()) std::memcpy(kept, lines.data(), lines.size());
-  node.lengths_[0] = static_cast<uint32_t>(startFrame.size());
-  node.lengths_[1] = static_cast<uint32_t>(endFrame.size());
-  std::copy(std::begin(lineLengths), std::end(lineLengths), node.lengths_ + 2);
-  node.Next = list.head_;
-  node.Reading = list.reading_;
-  list.head_ = &node;
-  ++list.size_;
+  const uint32_t lengths[5] = {static_cast<uint32_t>(startFrame.size()),
+                               static_cast<uint32_t>(endFrame.size()), lineLengths[0],
+                               lineLengths[1], lineLengths[2]};
+  list.AddWritten(fileName, lengths);
 }
 
 void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view startFrame,

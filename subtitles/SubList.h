@@ -60,9 +60,7 @@ class ListRecordSub {
   uint32_t Reading = 0;                 // which reading of a file added it
 
  private:
-  friend void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view startFrame,
-                          std::string_view endFrame, std::string_view lines,
-                          const uint32_t (&lineLengths)[3]);
+  friend class TSubList;  // makes the nodes
 
   const std::string* fileName_ = nullptr;  // shared by the entries of a reading
   const char* text_ = nullptr;             // start, end and the three lines, one after the other
@@ -86,15 +84,20 @@ class TSubList {
   // The newest reading of a file name; 0 when it was never read.
   uint32_t LatestReading(const QString& subFileName) const { return latest_.value(subFileName, 0); }
 
+  // Making an entry in place, for the readers: EntryRoom gives room for the
+  // entry's texts (start, end and the three lines, one after the other) of at
+  // most maxLength bytes; AddWritten then adds the entry, with the texts'
+  // lengths, in front of the head. Nothing else may be added in between.
+  char* EntryRoom(std::size_t maxLength) {
+    return Reserve(sizeof(ListRecordSub) + maxLength) + sizeof(ListRecordSub);
+  }
+  void AddWritten(const std::string* fileName, const uint32_t (&lengths)[5]);
+
   // The name as the list keeps it for its entries: the same object for every
   // entry of a reading, valid as long as the list.
   const std::string* KeepName(QUtf8StringView name);
 
  private:
-  friend void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view startFrame,
-                          std::string_view endFrame, std::string_view lines,
-                          const uint32_t (&lineLengths)[3]);
-
   // A block of memory for nodes and texts: small ones from the heap, large
   // ones mapped from the system on huge-page boundaries.
   class TBlock {
@@ -112,14 +115,17 @@ class TSubList {
     std::size_t mapped_ = 0;  // the length mapped; 0 for a block from the heap
   };
 
-  // A piece of memory for a node and its texts, 8-byte aligned.
-  char* Take(std::size_t length);
+  // Room for a node and its texts, 8-byte aligned, of at most length bytes;
+  // Commit then says how much of it the node and texts took.
+  char* Reserve(std::size_t length);
+  void Commit(std::size_t length);
   char* NewBlock(std::size_t length);
 
   std::vector<TBlock> blocks_;
   char* free_ = nullptr;  // in the newest block of the normal size
   std::size_t left_ = 0;
   std::size_t blockSize_ = 0;  // of the next block; grows with the list
+  bool reservedInBlock_ = false;  // the last room reserved is at free_ (not a block of its own)
   std::deque<std::string> names_;  // a deque keeps them where they are
   std::size_t size_ = 0;
   const ListRecordSub* head_ = nullptr;

@@ -76,6 +76,11 @@ class TSubEntryMaker {
   // timed).
   void Add(const TSubEntryBytes& entry, std::string_view startText, std::string_view endText);
 
+  // Making an entry in place (see TSubList::EntryRoom): room for its texts,
+  // then the entry with their lengths.
+  char* Room(std::size_t maxLength) { return reading_.List.EntryRoom(maxLength); }
+  void AddWritten(const uint32_t (&lengths)[5]) { reading_.List.AddWritten(name_, lengths); }
+
  private:
   TSubReading& reading_;
   const std::string* name_;  // the file name as the list keeps it
