@@ -201,16 +201,18 @@ subbytes::TTextTable MakeTextTable(bool utf8, const std::array<std::array<char, 
 TSubTextDecoder TSubTextDecoder::Utf8() {
   TSubTextDecoder decoder;
   decoder.utf8_ = true;
-  decoder.text_ = MakeTextTable(true, decoder.table_);
+  decoder.text_ = MakeTextTable(true, {});
   return decoder;
 }
 
 TSubTextDecoder TSubTextDecoder::Legacy(const QByteArray& codePage) {
   TSubTextDecoder decoder;
   const std::array<char16_t, 256>& utf16 = TableOf(codePage);
+  // Each byte of the code page as UTF-8: its length and up to three bytes.
+  std::array<std::array<char, 4>, 256> decoded{};
   for (int b = 0; b < 256; ++b) {
     const char32_t u = utf16[b];
-    std::array<char, 4>& out = decoder.table_[b];
+    std::array<char, 4>& out = decoded[b];
     if (u < 0x80) {
       out = {1, static_cast<char>(u)};
     } else if (u < 0x800) {
@@ -220,46 +222,8 @@ TSubTextDecoder TSubTextDecoder::Legacy(const QByteArray& codePage) {
              static_cast<char>(0x80 | (u & 0x3F))};
     }
   }
-  decoder.text_ = MakeTextTable(false, decoder.table_);
+  decoder.text_ = MakeTextTable(false, decoded);
   return decoder;
-}
-
-namespace {
-
-bool HasHighByte(std::string_view bytes) {
-  const char* p = bytes.data();
-  const char* const end = p + bytes.size();
-  for (; end - p >= 8; p += 8) {
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    if (word & 0x8080808080808080ull) return true;
-  }
-  for (; p != end; ++p) {
-    if (static_cast<unsigned char>(*p) >= 0x80) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool TSubTextDecoder::IsUtf8OrAscii(std::string_view bytes) const {
-  return utf8_ || !HasHighByte(bytes);
-}
-
-void TSubTextDecoder::AppendUtf8(std::string_view bytes, std::string& out) const {
-  if (IsUtf8OrAscii(bytes)) {  // ASCII is the same in both
-    out.append(bytes);
-    return;
-  }
-  const std::size_t start = out.size();
-  out.resize(start + 3 * bytes.size() + 2);  // room for a three-byte copy at the end
-  char* o = out.data() + start;
-  for (const char c : bytes) {
-    const std::array<char, 4>& utf8 = table_[static_cast<unsigned char>(c)];
-    std::memcpy(o, utf8.data() + 1, 3);  // copying three is cheaper than looping
-    o += utf8[0];
-  }
-  out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 TSubTextDecoder TakeTextEncoding(std::string_view& bytes, const QByteArray& legacyCodePage) {

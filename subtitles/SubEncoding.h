@@ -39,16 +39,8 @@ class TSubTextDecoder {
   // What each byte of the file puts into a text line, decoded already.
   const subbytes::TTextTable& TextTable() const { return text_; }
 
-  // Whether bytes are UTF-8 as they stand (a UTF-8 file, or ASCII).
-  bool IsUtf8OrAscii(std::string_view bytes) const;
-
-  // Appends the text of bytes to out in UTF-8.
-  void AppendUtf8(std::string_view bytes, std::string& out) const;
-
  private:
   bool utf8_ = false;
-  // Each byte of the code page as UTF-8: its length and up to three bytes.
-  std::array<std::array<char, 4>, 256> table_{};
   subbytes::TTextTable text_;
 };
 

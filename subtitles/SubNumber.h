@@ -18,15 +18,6 @@ class TDigits {
     text_.push_back(digit);
     if (value_ <= INT32_MAX) value_ = value_ * 10 + (digit - '0');
   }
-  // Adds a run of digits at once, as Add does one by one.
-  void Append(std::string_view digits) {
-    text_.append(digits);
-    int64_t value = value_;  // a local: the stores to text_ could alias a member
-    for (const char digit : digits) {
-      if (value <= INT32_MAX) value = value * 10 + (digit - '0');
-    }
-    value_ = value;
-  }
   void Clear() {
     text_.clear();
     value_ = 0;
