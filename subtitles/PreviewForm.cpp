@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/FormFont.h"
 #include "app/MainForm.h"
@@ -105,7 +106,8 @@ void TPreviewForm::CreateControls() {
   gbBkColor = MakeGroup(this, "gbBkColor", QStringLiteral("Background color"), {200, 0, 169, 81});
   cbTransparent = new QCheckBox(QStringLiteral("Transparent"), gbBkColor);
   cbTransparent->setObjectName(QStringLiteral("cbTransparent"));
-  cbTransparent->setGeometry(24, 24, 81, 17);
+  // As wide as its caption needs in the desktop's font, so that it is not cut.
+  cbTransparent->setGeometry(24, 24, std::max(81, cbTransparent->sizeHint().width()), 17);
   pnBkColorSub = MakeSwatch(gbBkColor, "pnBkColorSub", Qt::black, {24, 48, 73, 25},
                             QStringLiteral("Background color"));
 

@@ -22,6 +22,7 @@ TSubtitleLayer::TSubtitleLayer(QWidget* window, TMediaPlayer* player) : QWidget(
   setGeometry(window->rect());
   window->installEventFilter(this);
   if (player) connect(player, &TMediaPlayer::DisplayRectSet, this, &TSubtitleLayer::Clear);
+  raise();
   show();
 }
 
