@@ -7,6 +7,7 @@
 #include "app/ProgramPicture.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
+#include "subtitles/SubtitleTimers.h"
 #include "windows/FullScreen.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
@@ -38,6 +39,9 @@ void CreateForms(const TMediaPlayerOptions& options) {
   PreviewForm = new TPreviewForm;
   FullScreenForm = new TFullScreenForm;
   ResolutionForm = new TResolutionForm(options);
+  // The subtitle timers follow the player and paint in the preview's style:
+  // they start once every window exists.
+  StartSubtitleTimers();
 }
 
 void DestroyForms() {

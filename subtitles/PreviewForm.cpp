@@ -15,7 +15,6 @@
 #include "subtitles/SubLayout.h"
 #include "subtitles/SubPaintBox.h"
 #include "subtitles/SubStyleDialogs.h"
-#include "subtitles/SubtitleTimers.h"
 
 TPreviewForm* PreviewForm = nullptr;
 
@@ -93,8 +92,6 @@ TPreviewForm::TPreviewForm(QWidget* parent)
   CreateControls();
   ConnectHandlers();
   pbPreviewSubPaint();
-  // The subtitle timers start once the style they paint in exists.
-  StartSubtitleTimers();
 }
 
 void TPreviewForm::CreateControls() {
