@@ -159,3 +159,24 @@ TEST_F(PlayListTest, ReadOutsOfEachKindOfMovieAgreeWithFfprobe) {
 }
 
 }  // namespace
+
+namespace {
+
+// The engine moves on to the next frame as soon as playback starts; an entry
+// that starts at the first frames must still come on screen.
+TEST_F(PlayListTest, AnEntryAtTheStartOfTheMovieIsShown) {
+  Put("m1_25fps.mpg", "Start.mpg");
+  QFile sub(folder.filePath("Start.sub"));
+  ASSERT_TRUE(sub.open(QIODevice::WriteOnly));
+  sub.write("{1}{60}At the start\r\n");
+  sub.close();
+  Add("Start.mpg");
+  Add("Start.sub");
+  Select("Start.mpg");
+  OpenForm->PlaySelected();
+  QTest::qWait(200);
+  EXPECT_EQ(OpenForm->Subs.DataSub().Line1, "At the start");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+}  // namespace
