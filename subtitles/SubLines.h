@@ -38,14 +38,31 @@ inline const unsigned char* FindLineStop(const unsigned char* p, const unsigned 
   return p;
 }
 
+// The start of the line after the line end that begins at stop, a CR or an
+// LF: a CR takes everything up to and including the next LF with it (but
+// not a Ctrl-Z, which ends the file).
+inline const unsigned char* AfterLineEnd(const unsigned char* stop, const unsigned char* end) {
+  const unsigned char* p = stop + 1;
+  if (*stop == kCR) {
+    while (p != end && *p != kLF && *p != kCtrlZ) ++p;
+    if (p != end && *p == kLF) ++p;
+  }
+  return p;
+}
+
 // Calls line(text) for every line of bytes, then lineEnd() when a line end
 // closes it, or cutShort() when the file's end or Ctrl-Z does; a last line
-// without any byte is no line.
-template <class Line, class LineEnd, class CutShort>
-void ForEachLine(std::string_view bytes, Line&& line, LineEnd&& lineEnd, CutShort&& cutShort) {
+// without any byte is no line. Before each line, skip(start) may take lines
+// itself: it returns the start of the first line that it leaves (start when
+// it takes none).
+template <class Skip, class Line, class LineEnd, class CutShort>
+void ForEachLine(std::string_view bytes, Skip&& skip, Line&& line, LineEnd&& lineEnd,
+                 CutShort&& cutShort) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
   while (p != end) {
+    p = reinterpret_cast<const unsigned char*>(skip(reinterpret_cast<const char*>(p)));
+    if (p == end) return;
     const unsigned char* stop = FindLineStop(p, end);
     const std::string_view text(reinterpret_cast<const char*>(p), static_cast<std::size_t>(stop - p));
     if (stop == end || *stop == kCtrlZ) {
@@ -56,13 +73,15 @@ void ForEachLine(std::string_view bytes, Line&& line, LineEnd&& lineEnd, CutShor
       return;
     }
     line(text);
-    p = stop + 1;
-    if (*stop == kCR) {
-      while (p != end && *p != kLF && *p != kCtrlZ) ++p;
-      if (p != end && *p == kLF) ++p;
-    }
+    p = AfterLineEnd(stop, end);
     lineEnd();
   }
+}
+
+template <class Line, class LineEnd, class CutShort>
+void ForEachLine(std::string_view bytes, Line&& line, LineEnd&& lineEnd, CutShort&& cutShort) {
+  ForEachLine(
+      bytes, [](const char* start) { return start; }, line, lineEnd, cutShort);
 }
 
 // A growing byte buffer that, unlike std::string, does not fill the room it

@@ -131,6 +131,12 @@ bool SplitTimeLine(std::string_view line, std::string_view (&fields)[8]) {
   return p == end;
 }
 
+// The most text lines of a block read at once; a block with more is read
+// line by line.
+constexpr std::size_t kBlockLines = 8;
+// The longest decimal text of a frame number, "-2147483648".
+constexpr std::size_t kFrameDigits = 11;
+
 class TTimeBlockReader {
  public:
   TTimeBlockReader(TSubReading& reading, const TSubRate& rate, TSubReadPath path,
@@ -141,7 +147,16 @@ class TTimeBlockReader {
         shortcuts_(path == TSubReadPath::Fast),
         readLimit_(readLimit) {}
 
+  // Before each line: where a block starts, a whole block of the usual form
+  // is read at once. Returns the start of the line after it, or p.
+  const char* WholeBlocks(const char* p, const char* end) {
+    if (!blockShortcut_ || !atBlockStart_) return p;
+    while (const char* next = WholeBlock(p, end)) p = next;
+    return p;
+  }
+
   void Line(std::string_view line) {
+    atBlockStart_ = false;
     lineEmpty_ = line.empty();
     if (!shortcuts_) {
       for (const char c : line) Byte(static_cast<unsigned char>(c));
@@ -187,6 +202,7 @@ class TTimeBlockReader {
     startDone_ = firstDash_ = secondDash_ = secondBlank_ = endDigit_ = endClosed_ = false;
     endChecked_ = false;
     line1Started_ = line1Closed_ = line2Started_ = line2Closed_ = false;
+    atBlockStart_ = true;
   }
 
   // A last line cut short by the end of the file: its end time still counts.
@@ -216,14 +232,10 @@ class TTimeBlockReader {
     // of the line can change it, its frame is worked out now rather than at
     // the line's end. No field can fail a conversion; a missing frame
     // duration fails at the start, as it would byte by byte.
-    const auto frameOf = [&](const std::string_view* f) {
-      return FrameOfTime(rate_, SmallNumber(f[0]), SmallNumber(f[1]), SmallNumber(f[2]),
-                         SmallNumber(f[3]));
-    };
-    int32_t start = frameOf(fields);
+    int32_t start = FrameOfFields(fields);
     ApplyMinimumGap(start, reading_.LastEndFrame);
     startText_.Set(start);
-    const int32_t endFrame = frameOf(fields + 4);
+    const int32_t endFrame = FrameOfFields(fields + 4);
     endText_.Set(endFrame);
     reading_.LastEndFrame = endFrame;
     time_.MarkAllRead();
@@ -238,6 +250,75 @@ class TTimeBlockReader {
     const TTimeFields& t = time_;
     return !numberLine_ && startDone_ && endClosed_ && firstDash_ && secondDash_ && secondBlank_ &&
            t.MinutesStarted && t.SecondsStarted && t.MsStarted;
+  }
+
+  // A block of the usual form from p on, where a block starts: a line of
+  // digits, a well-formed time line, up to kBlockLines text lines, and an
+  // empty line, each ended by CR LF or LF (a CR taking what follows it up to
+  // the LF, as always). Its entry is written straight into the list, with the
+  // effect of the rules line by line: the number's digits are ignored, the
+  // time line completes the start (gap rule) and the end, every byte of the
+  // text lines is text or dropped, and a text line that put text into line
+  // 1 or 2 closes it. Returns the start of the line after the empty line,
+  // or nullptr, having changed nothing, for anything else.
+  const char* WholeBlock(const char* p, const char* end) {
+    const auto stopAt = [end](const char* from) {
+      return reinterpret_cast<const char*>(FindLineStop(reinterpret_cast<const unsigned char*>(from),
+                                                        reinterpret_cast<const unsigned char*>(end)));
+    };
+    const auto after = [end](const char* stop) {
+      return reinterpret_cast<const char*>(AfterLineEnd(reinterpret_cast<const unsigned char*>(stop),
+                                                        reinterpret_cast<const unsigned char*>(end)));
+    };
+    const auto isLineEnd = [end](const char* stop) { return stop != end && (*stop == '\r' || *stop == '\n'); };
+
+    const char* stop = SkipDigits(p, end);
+    if (stop == p || !isLineEnd(stop)) return nullptr;
+    const char* const timeLine = after(stop);
+    stop = stopAt(timeLine);
+    if (!isLineEnd(stop)) return nullptr;
+    std::string_view fields[8];
+    const std::string_view time(timeLine, static_cast<std::size_t>(stop - timeLine));
+    if (!SplitUsualTimeLine(time, fields) && !SplitTimeLine(time, fields)) return nullptr;
+    std::string_view lines[kBlockLines];
+    std::size_t lineCount = 0, textSize = 0;
+    for (const char* line = after(stop);; line = after(stop)) {
+      stop = stopAt(line);
+      if (!isLineEnd(stop)) return nullptr;
+      if (stop == line) break;  // the empty line
+      if (lineCount == kBlockLines) return nullptr;
+      lines[lineCount++] = std::string_view(line, static_cast<std::size_t>(stop - line));
+      textSize += static_cast<std::size_t>(stop - line);
+    }
+
+    // The start closes before the end is read: the gap is to the end of the
+    // block before.
+    int32_t start = FrameOfFields(fields);
+    ApplyMinimumGap(start, reading_.LastEndFrame);
+    const int32_t endFrame = FrameOfFields(fields + 4);
+    char* o = maker_.Room(2 * kFrameDigits + 3 * textSize + 16);
+    char* const numbers = o;
+    o = std::to_chars(o, o + kFrameDigits, start).ptr;
+    uint32_t lengths[5] = {static_cast<uint32_t>(o - numbers)};
+    o = std::to_chars(o, o + kFrameDigits, endFrame).ptr;
+    lengths[1] = static_cast<uint32_t>(o - numbers) - lengths[0];
+    std::size_t open = 0;  // the text line that text goes to
+    for (std::size_t i = 0; i < lineCount; ++i) {
+      std::size_t read;
+      char* const from = o;
+      o = CopyText<false>(o, lines[i], readLimit_, text_, read);
+      const auto written = static_cast<uint32_t>(o - from);
+      lengths[2 + open] += written;
+      if (written != 0 && open < 2) ++open;
+    }
+    maker_.AddWritten(lengths);
+    reading_.LastEndFrame = endFrame;
+    return after(stop);
+  }
+
+  int32_t FrameOfFields(const std::string_view* f) const {
+    return FrameOfTime(rate_, SmallNumber(f[0]), SmallNumber(f[1]), SmallNumber(f[2]),
+                       SmallNumber(f[3]));
   }
 
   // Each byte goes to the first rule that applies.
@@ -329,7 +410,11 @@ class TTimeBlockReader {
   const TSubRate& rate_;
   const TTextTable& text_;
   const bool shortcuts_;
+  // Whole blocks at once: only while times can be turned into frames, so
+  // that no block read at once could have raised an error.
+  const bool blockShortcut_ = shortcuts_ && rate_.MsPerFrame != 0;
   const char* const readLimit_;  // the end of the file's bytes
+  bool atBlockStart_ = true;  // every mark, field and text as at the start of the file
   TSubEntryBytes entry_;  // only its lines: the numbers are worked out as texts
   TTimeFields time_;
   TFrameText startText_, endText_;
@@ -346,7 +431,9 @@ class TTimeBlockReader {
 void ReadTimeSubs(std::string_view bytes, TSubReading& reading, const TSubRate& rate,
                   TSubReadPath path) {
   TTimeBlockReader block(reading, rate, path, bytes.data() + bytes.size());
+  const char* const end = bytes.data() + bytes.size();
   ForEachLine(
-      bytes, [&](std::string_view line) { block.Line(line); }, [&] { block.EndLine(); },
+      bytes, [&](const char* start) { return block.WholeBlocks(start, end); },
+      [&](std::string_view line) { block.Line(line); }, [&] { block.EndLine(); },
       [&] { block.EndCutLine(); });
 }
