@@ -3,23 +3,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/FormControls.h"
 #include "app/FormFont.h"
 #include "app/Panel.h"
 #include "app/ProgramPicture.h"
 
 TAboutBox* AboutBox = nullptr;
-
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->move(at);
-  label->adjustSize();
-  return label;
-}
-
-}  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

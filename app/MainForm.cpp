@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/FormControls.h"
 #include "app/FormFont.h"
 #include "app/MenuShortcuts.h"
 #include "app/Panel.h"
@@ -23,14 +24,6 @@ namespace {
 constexpr QSize kClientSize(289, 165);
 constexpr QPoint kPosition(243, 476);
 const QColor kNavy(0, 0, 128);
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->move(at);
-  label->adjustSize();
-  return label;
-}
 
 // A caption label, drawn in black rather than the window's navy.
 QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, QPoint at) {

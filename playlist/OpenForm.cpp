@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/FormControls.h"
 #include "app/FormFont.h"
 #include "app/MainForm.h"
 #include "platform/DirectoryListBox.h"
@@ -17,27 +18,12 @@ TOpenForm* OpenForm = nullptr;
 
 namespace {
 
-QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* group = new QGroupBox(caption, parent);
-  group->setObjectName(QString::fromLatin1(name));
-  group->setGeometry(geometry);
-  return group;
-}
-
 TFileListBox* MakeFileList(QWidget* parent, const char* name, const QString& mask, QRect geometry) {
   auto* list = new TFileListBox(parent, QString::fromLatin1(name));
   list->SetMask(mask);
   list->SetItemHeight(13);
   list->setGeometry(geometry);
   return list;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QPoint at) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(QRect(at, QSize(75, 25)));
-  button->setAutoDefault(false);
-  return button;
 }
 
 }  // namespace
@@ -70,10 +56,10 @@ void TOpenForm::CreateControls() {
   DriveComboBox->SetDirList(DirectoryListBox);
 
   gbButtons = MakeGroup(this, "gbButtons", QString(), {0, 457, 461, 50});
-  btAdd = MakeButton(gbButtons, "btAdd", QStringLiteral("Add"), {32, 16});
-  btClearAll = MakeButton(gbButtons, "btClearAll", QStringLiteral("Clear All"), {136, 16});
-  btOK = MakeButton(gbButtons, "btOK", QStringLiteral("OK"), {248, 16});
-  btCancel = MakeButton(gbButtons, "btCancel", QStringLiteral("Cancel"), {352, 16});
+  btAdd = MakeButton(gbButtons, "btAdd", QStringLiteral("Add"), {32, 16, 75, 25});
+  btClearAll = MakeButton(gbButtons, "btClearAll", QStringLiteral("Clear All"), {136, 16, 75, 25});
+  btOK = MakeButton(gbButtons, "btOK", QStringLiteral("OK"), {248, 16, 75, 25});
+  btCancel = MakeButton(gbButtons, "btCancel", QStringLiteral("Cancel"), {352, 16, 75, 25});
 
   gbVideoFiles = MakeGroup(this, "gbVideoFiles", QStringLiteral("Video Files"), {0, 0, 229, 305});
   flbVideoFiles = MakeFileList(gbVideoFiles, "flbVideoFiles", QStringLiteral("*.avi;*.asf;*.mpeg;*.mpg"),

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/FormControls.h"
 #include "app/FormFont.h"
 #include "app/MainForm.h"
 #include "app/Panel.h"
@@ -29,21 +30,6 @@ QFont InitialFont() {
   font.setPointSize(22);
   font.setBold(true);
   return font;
-}
-
-QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* group = new QGroupBox(caption, parent);
-  group->setObjectName(QString::fromLatin1(name));
-  group->setGeometry(geometry);
-  return group;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(geometry);
-  button->setAutoDefault(false);
-  return button;
 }
 
 TPanel* MakeSwatch(QWidget* parent, const char* name, const QColor& color, QRect geometry,

@@ -1,15 +1,13 @@
 #include "windows/JumpFrame.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/FormFont.h"
+#include "app/FormControls.h"
 #include "app/MainForm.h"
 #include "app/Panel.h"
 #include "platform/ErrorBox.h"
@@ -19,23 +17,6 @@
 TJumpFrameForm* JumpFrameForm = nullptr;
 
 namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->move(at);
-  label->adjustSize();
-  return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setGeometry(geometry);
-  // No default button: Enter means nothing here.
-  button->setAutoDefault(false);
-  return button;
-}
 
 // The first millisecond of a frame with the movie's exact frame rate, wrapped
 // to 32 bits; without a picture, frames are whole milliseconds per frame.
@@ -49,11 +30,7 @@ int32_t PositionOfFrame(int32_t frame, double rate, int32_t msPerFrame) {
 }  // namespace
 
 TJumpFrameForm::TJumpFrameForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("JumpFrameForm"));
-  setWindowTitle(QStringLiteral("Jump To Frame"));
-  setFont(FormFont());
+    : TJumpDialog(parent, QStringLiteral("JumpFrameForm"), QStringLiteral("Jump To Frame")) {
   setFixedSize(231, 134);
   move(244, 314);
 
@@ -89,31 +66,5 @@ void TJumpFrameForm::btJumpClick() {
   MainForm->JumpTo(position);
 }
 
-void TJumpFrameForm::btCancelClick() {
-  hide();
-  FormClose();
-}
-
-void TJumpFrameForm::FormClose() {
-  MainForm->mnJumpFrame->setChecked(false);
-  MainForm->pnJumpFrame->SetBevelOuter(TBevelCut::bvRaised);
-}
-
-void TJumpFrameForm::closeEvent(QCloseEvent* event) {
-  // The close box only hides the dialog; it lives as long as the program.
-  RunGuarded([this] { FormClose(); });
-  event->accept();
-}
-
-void TJumpFrameForm::keyPressEvent(QKeyEvent* event) {
-  // Neither Enter nor Escape closes this dialog.
-  switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      event->ignore();
-      return;
-    default:
-      QDialog::keyPressEvent(event);
-  }
-}
+QAction* TJumpFrameForm::MenuItem() const { return MainForm->mnJumpFrame; }
+TPanel* TJumpFrameForm::Panel() const { return MainForm->pnJumpFrame; }

@@ -5,14 +5,14 @@
 // the close box only close it. Its open state is the check mark of the menu
 // item "Frame".
 
-#include <QDialog>
+#include "windows/JumpDialog.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TJumpFrameForm : public QDialog {
+class TJumpFrameForm : public TJumpDialog {
   Q_OBJECT
 
  public:
@@ -28,12 +28,10 @@ class TJumpFrameForm : public QDialog {
 
   // Event handlers.
   void btJumpClick();
-  void btCancelClick();
-  void FormClose();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  QAction* MenuItem() const override;
+  TPanel* Panel() const override;
 };
 
 extern TJumpFrameForm* JumpFrameForm;

@@ -1,14 +1,12 @@
 #include "windows/JumpTime.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/FormFont.h"
+#include "app/FormControls.h"
 #include "app/MainForm.h"
 #include "app/Panel.h"
 #include "platform/ErrorBox.h"
@@ -17,14 +15,6 @@
 TJumpTimeForm* JumpTimeForm = nullptr;
 
 namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->move(at);
-  label->adjustSize();
-  return label;
-}
 
 // The colon between two fields, level with their text.
 QLabel* MakeSeparator(QWidget* parent, const char* name, QPoint at) {
@@ -50,23 +40,10 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry) {
   return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setGeometry(geometry);
-  // No default button: Enter means nothing here.
-  button->setAutoDefault(false);
-  return button;
-}
-
 }  // namespace
 
 TJumpTimeForm::TJumpTimeForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("JumpTimeForm"));
-  setWindowTitle(QStringLiteral("Jump To Time"));
-  setFont(FormFont());
+    : TJumpDialog(parent, QStringLiteral("JumpTimeForm"), QStringLiteral("Jump To Time")) {
   setFixedSize(240, 160);
   move(539, 477);
 
@@ -112,31 +89,5 @@ void TJumpTimeForm::btJumpClick() {
   MainForm->JumpTo(position);
 }
 
-void TJumpTimeForm::btCancelClick() {
-  hide();
-  FormClose();
-}
-
-void TJumpTimeForm::FormClose() {
-  MainForm->mnJumpTime->setChecked(false);
-  MainForm->pnJumpTime->SetBevelOuter(TBevelCut::bvRaised);
-}
-
-void TJumpTimeForm::closeEvent(QCloseEvent* event) {
-  // The close box only hides the dialog; it lives as long as the program.
-  RunGuarded([this] { FormClose(); });
-  event->accept();
-}
-
-void TJumpTimeForm::keyPressEvent(QKeyEvent* event) {
-  // Neither Enter nor Escape closes this dialog.
-  switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      event->ignore();
-      return;
-    default:
-      QDialog::keyPressEvent(event);
-  }
-}
+QAction* TJumpTimeForm::MenuItem() const { return MainForm->mnJumpTime; }
+TPanel* TJumpTimeForm::Panel() const { return MainForm->pnJumpTime; }

@@ -4,14 +4,14 @@
 // "Jump" seeks the main player there and plays, "Cancel" and the close box
 // only close it. Its open state is the check mark of the menu item "Time".
 
-#include <QDialog>
+#include "windows/JumpDialog.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TJumpTimeForm : public QDialog {
+class TJumpTimeForm : public TJumpDialog {
   Q_OBJECT
 
  public:
@@ -37,12 +37,10 @@ class TJumpTimeForm : public QDialog {
 
   // Event handlers.
   void btJumpClick();
-  void btCancelClick();
-  void FormClose();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  QAction* MenuItem() const override;
+  TPanel* Panel() const override;
 };
 
 extern TJumpTimeForm* JumpTimeForm;
