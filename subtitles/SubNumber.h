@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QUtf8StringView>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -102,6 +103,43 @@ inline std::string_view DigitRun(const char* p, const char* end, const char* rea
   const std::string_view run(p, static_cast<std::size_t>(SkipDigits(p, end) - p));
   value = run.size() <= kSafeDigits ? SmallNumber(run) : 0;
   return run;
+}
+
+// Writes the decimal text of value at o, at most 11 bytes, and returns its
+// end. (std::to_chars, called out of line, took a good part of the time of a
+// time-based block.)
+inline char* WriteDecimal(char* o, int32_t value) {
+  static constexpr uint32_t kPowers[10] = {1,      10,      100,      1000,      10000,
+                                           100000, 1000000, 10000000, 100000000, 1000000000};
+  static constexpr std::array<char, 200> kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+      pairs[2 * i] = static_cast<char>('0' + i / 10);
+      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
+  uint32_t rest = static_cast<uint32_t>(value);
+  if (value < 0) {
+    *o++ = '-';
+    rest = 0u - rest;
+  }
+  // The digits: about log10 from the bit length, then one power of ten decides.
+  // (0 counts as 1, so that it has its one digit.)
+  const uint32_t counted = rest | 1u;
+  const auto below = static_cast<std::size_t>((std::bit_width(counted) * 1233) >> 12);
+  char* const end = o + below + (counted >= kPowers[below] ? 1 : 0);
+  char* d = end;
+  for (; rest >= 100; rest /= 100) {
+    d -= 2;
+    std::memcpy(d, kPairs.data() + 2 * (rest % 100), 2);
+  }
+  if (rest >= 10) {
+    std::memcpy(d - 2, kPairs.data() + 2 * rest, 2);
+  } else {
+    d[-1] = static_cast<char>('0' + rest);
+  }
+  return end;
 }
 
 // Raises EConvertError for text as the integer conversion does.

@@ -1,6 +1,6 @@
 #include "subtitles/TimeSubReader.h"
 
-#include <charconv>
+#include <cstring>
 #include <string>
 
 #include "platform/Errors.h"
@@ -12,17 +12,11 @@ using namespace subbytes;
 
 namespace {
 
-// A time's frame. The milliseconds add up in 32 bits, as written.
-int32_t FrameOfTime(const TSubRate& rate, int64_t hours, int64_t minutes, int64_t seconds,
-                    int64_t ms) {
-  return rate.FrameOfMs(Wrap32(hours * 3600000 + minutes * 60000 + seconds * 1000 + ms));
-}
-
 // The decimal text of a frame number, or nothing.
 class TFrameText {
  public:
   void Set(int32_t frame) {
-    size_ = static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, frame).ptr - digits_);
+    size_ = static_cast<std::size_t>(WriteDecimal(digits_, frame) - digits_);
   }
   void Clear() { size_ = 0; }
   std::string_view View() const { return std::string_view(digits_, size_); }
@@ -32,33 +26,51 @@ class TFrameText {
   std::size_t size_ = 0;
 };
 
+// The milliseconds of a time as written, before they are wrapped to 32 bits.
+constexpr int64_t TimeMs(int64_t hours, int64_t minutes, int64_t seconds, int64_t ms) {
+  return hours * 3600000 + minutes * 60000 + seconds * 1000 + ms;
+}
+
+// A time's frame. The milliseconds add up in 32 bits, as written.
+int32_t FrameOfTime(const TSubRate& rate, int64_t hours, int64_t minutes, int64_t seconds,
+                    int64_t ms) {
+  return rate.FrameOfMs(Wrap32(TimeMs(hours, minutes, seconds, ms)));
+}
+
 // A time of the usual layout from p on: hours of 1 to kSafeDigits digits,
-// then ":mm:ss,mmm". Returns its end with its four digit runs in fields, or
-// nullptr for anything else.
-const char* UsualTime(const char* p, const char* end, std::string_view* fields) {
-  const char* const hours = p;
-  p = SkipDigits(p, end);
-  const std::size_t hoursSize = static_cast<std::size_t>(p - hours);
-  if (hoursSize == 0 || hoursSize > kSafeDigits || end - p < 10) return nullptr;
-  const auto digit = [p](int at) { return IsDigit(static_cast<unsigned char>(p[at])); };
-  if (!(p[0] == ':' && digit(1) && digit(2) && p[3] == ':' && digit(4) && digit(5) && p[6] == ',' &&
-        digit(7) && digit(8) && digit(9))) {
-    return nullptr;
+// then ":mm:ss,mmm". Returns its end with its milliseconds in ms, or nullptr
+// for anything else.
+const char* UsualTime(const char* p, const char* end, int64_t& ms) {
+  const char* const hoursFrom = p;
+  int64_t hours = 0;
+  for (unsigned digit; p != end && (digit = static_cast<unsigned char>(*p - '0')) <= 9; ++p) {
+    if (static_cast<std::size_t>(p - hoursFrom) == kSafeDigits) return nullptr;
+    hours = hours * 10 + digit;
   }
-  fields[0] = std::string_view(hours, hoursSize);
-  fields[1] = std::string_view(p + 1, 2);
-  fields[2] = std::string_view(p + 4, 2);
-  fields[3] = std::string_view(p + 7, 3);
+  if (p == hoursFrom || end - p < 10) return nullptr;
+  // ":mm:ss,m" tested as one word: the signs in their places, and digits in
+  // the others (high half 3, and adding 6 leaves it 3). A carry out of a
+  // place comes only from a byte that fails itself.
+  uint64_t word;
+  std::memcpy(&word, p, 8);  // the first byte in the lowest place
+  constexpr uint64_t kSigns = 0x00FF0000FF0000FFu, kSignBytes = 0x002C00003A00003Au;  // ',' ':' ':'
+  constexpr uint64_t kHigh = 0xF000F0F000F0F000u, kThrees = 0x3000303000303000u;
+  constexpr uint64_t kSixes = 0x0600060600060600u;
+  if ((word & kSigns) != kSignBytes) return nullptr;
+  if ((((word & kHigh) ^ kThrees) | (((word + kSixes) & kHigh) ^ kThrees)) != 0) return nullptr;
+  const auto at = [p](int i) { return static_cast<unsigned>(static_cast<unsigned char>(p[i]) - '0'); };
+  if (at(8) > 9 || at(9) > 9) return nullptr;
+  ms = TimeMs(hours, at(1) * 10 + at(2), at(4) * 10 + at(5), at(7) * 100 + at(8) * 10 + at(9));
   return p + 10;
 }
 
-// Splits a time line of the usual layout, "h:mm:ss,mmm --> h:mm:ss,mmm", into
-// its eight digit runs; false for another line.
-bool SplitUsualTimeLine(std::string_view line, std::string_view (&fields)[8]) {
+// A time line of the usual layout, "h:mm:ss,mmm --> h:mm:ss,mmm": the
+// milliseconds of its two times; false for another line.
+bool UsualTimeLine(std::string_view line, int64_t (&ms)[2]) {
   const char* const end = line.data() + line.size();
-  const char* p = UsualTime(line.data(), end, fields);
-  if (!p || end - p < 5 || std::string_view(p, 5) != " --> ") return false;
-  p = UsualTime(p + 5, end, fields + 4);
+  const char* p = UsualTime(line.data(), end, ms[0]);
+  if (!p || end - p < 5 || std::memcmp(p, " --> ", 5) != 0) return false;
+  p = UsualTime(p + 5, end, ms[1]);
   return p == end;
 }
 
@@ -129,6 +141,19 @@ bool SplitTimeLine(std::string_view line, std::string_view (&fields)[8]) {
     }
   }
   return p == end;
+}
+
+// The milliseconds of the two times of a well-formed time line, each field of
+// one to kSafeDigits digits; false for another line.
+bool TimeLineMs(std::string_view line, int64_t (&ms)[2]) {
+  if (UsualTimeLine(line, ms)) return true;
+  std::string_view f[8];
+  if (!SplitTimeLine(line, f)) return false;
+  for (int i = 0; i < 2; ++i) {
+    const std::string_view* t = f + 4 * i;
+    ms[i] = TimeMs(SmallNumber(t[0]), SmallNumber(t[1]), SmallNumber(t[2]), SmallNumber(t[3]));
+  }
+  return true;
 }
 
 // The most text lines of a block read at once; a block with more is read
@@ -223,19 +248,18 @@ class TTimeBlockReader {
                           t.Hours.IsEmpty() && t.Minutes.IsEmpty() && t.Seconds.IsEmpty() &&
                           t.Ms.IsEmpty();
     if (!expected) return false;
-    // The four digit runs of each time.
-    std::string_view fields[8];
-    if (!SplitUsualTimeLine(line, fields) && !SplitTimeLine(line, fields)) return false;
+    int64_t ms[2];
+    if (!TimeLineMs(line, ms)) return false;
 
     // The effect of the rules on the whole line: the start is complete (the
     // gap rule applied), the end's fields are all read and, as nothing more
     // of the line can change it, its frame is worked out now rather than at
     // the line's end. No field can fail a conversion; a missing frame
     // duration fails at the start, as it would byte by byte.
-    int32_t start = FrameOfFields(fields);
+    int32_t start = rate_.FrameOfMs(Wrap32(ms[0]));
     ApplyMinimumGap(start, reading_.LastEndFrame);
     startText_.Set(start);
-    const int32_t endFrame = FrameOfFields(fields + 4);
+    const int32_t endFrame = rate_.FrameOfMs(Wrap32(ms[1]));
     endText_.Set(endFrame);
     reading_.LastEndFrame = endFrame;
     time_.MarkAllRead();
@@ -277,9 +301,10 @@ class TTimeBlockReader {
     const char* const timeLine = after(stop);
     stop = stopAt(timeLine);
     if (!isLineEnd(stop)) return nullptr;
-    std::string_view fields[8];
-    const std::string_view time(timeLine, static_cast<std::size_t>(stop - timeLine));
-    if (!SplitUsualTimeLine(time, fields) && !SplitTimeLine(time, fields)) return nullptr;
+    int64_t ms[2];
+    if (!TimeLineMs(std::string_view(timeLine, static_cast<std::size_t>(stop - timeLine)), ms)) {
+      return nullptr;
+    }
     std::string_view lines[kBlockLines];
     std::size_t lineCount = 0, textSize = 0;
     for (const char* line = after(stop);; line = after(stop)) {
@@ -293,14 +318,14 @@ class TTimeBlockReader {
 
     // The start closes before the end is read: the gap is to the end of the
     // block before.
-    int32_t start = FrameOfFields(fields);
+    int32_t start = rate_.FrameOfMs(Wrap32(ms[0]));
     ApplyMinimumGap(start, reading_.LastEndFrame);
-    const int32_t endFrame = FrameOfFields(fields + 4);
+    const int32_t endFrame = rate_.FrameOfMs(Wrap32(ms[1]));
     char* o = maker_.Room(2 * kFrameDigits + 3 * textSize + 16);
     char* const numbers = o;
-    o = std::to_chars(o, o + kFrameDigits, start).ptr;
+    o = WriteDecimal(o, start);
     uint32_t lengths[5] = {static_cast<uint32_t>(o - numbers)};
-    o = std::to_chars(o, o + kFrameDigits, endFrame).ptr;
+    o = WriteDecimal(o, endFrame);
     lengths[1] = static_cast<uint32_t>(o - numbers) - lengths[0];
     std::size_t open = 0;  // the text line that text goes to
     for (std::size_t i = 0; i < lineCount; ++i) {
@@ -314,11 +339,6 @@ class TTimeBlockReader {
     maker_.AddWritten(lengths);
     reading_.LastEndFrame = endFrame;
     return after(stop);
-  }
-
-  int32_t FrameOfFields(const std::string_view* f) const {
-    return FrameOfTime(rate_, SmallNumber(f[0]), SmallNumber(f[1]), SmallNumber(f[2]),
-                       SmallNumber(f[3]));
   }
 
   // Each byte goes to the first rule that applies.

@@ -31,6 +31,7 @@ const std::string kBlocks =
     "7\r\n00:00:12,000 --> 00:00:13,000 \r\ntrailing blank\r\n\r\n"
     "8\r\n1:2:3,4 --> 1:2:3,45\r\nshort fields\r\n\r\n"
     "9\r\n123456789:00:00,000 --> 123456789:00:01,000\r\nlong hours\r\n\r\n"
+    "9\r\n1234567890:00:00,000 --> 1:00:00,000\r\nhours past nine digits\r\n\r\n"
     // Digits, a time and arrows inside text lines.
     "10\r\n00:00:20,000 --> 00:00:21,000\r\n12\r\n00:00:22,000 --> 00:00:23,000\r\n\r\n"
     // A block whose empty line is a CR at the end of the file.
@@ -56,6 +57,13 @@ TEST(WholeTimeBlocks, ABytePutAtEveryPlaceAgreesWithTheRules) {
       EXPECT_EQ(CheckSubReaders(replaced), "") << "byte " << int(b) << " in place of " << at;
     }
   }
+}
+
+TEST(WholeTimeBlocks, HoursBeyond32BitsAgreeWithTheRules) {
+  // The reading stops at the conversion error; the block before stays.
+  EXPECT_EQ(CheckSubReaders("1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
+                            "2\r\n12345678901234567890:00:00,000 --> 1:00:00,000\r\nTwo\r\n\r\n"),
+            "");
 }
 
 }  // namespace
