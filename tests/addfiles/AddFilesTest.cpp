@@ -12,26 +12,16 @@
 #include "platform/MessageBoxes.h"
 #include "playlist/AddFiles.h"
 #include "playlist/MovieList.h"
+#include "support/Files.h"
 
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& content) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(content);
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 class AddFilesTest : public testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"Matrix.AVI", "Matrix.sub", "matrix.sub", "Matrix.txt", "Matrix.asf",
                              "clip.mpeg", "Dup.avi", "Dup.mpg", "Lone.subx", "Other.sub"}) {
-      WriteFile(dir_.filePath(QString::fromLatin1(name)), QByteArray(name));
+      ASSERT_TRUE(WriteFile(dir_.filePath(QString::fromLatin1(name)), QByteArray(name)));
     }
     navigator_.SetMask(QStringLiteral("*.avi;*.asf;*.mpeg;*.mpg;*.sub;*.txt;*.subx"));
     navigator_.SetDirectory(dir_.path());

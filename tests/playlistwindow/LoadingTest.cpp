@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "PlayListFixture.h"
+#include "support/Files.h"
 #include "app/PlayerState.h"
 #include "windows/NormalScreen.h"
 
@@ -166,10 +167,7 @@ namespace {
 // that starts at the first frames must still come on screen.
 TEST_F(PlayListTest, AnEntryAtTheStartOfTheMovieIsShown) {
   Put("m1_25fps.mpg", "Start.mpg");
-  QFile sub(folder.filePath("Start.sub"));
-  ASSERT_TRUE(sub.open(QIODevice::WriteOnly));
-  sub.write("{1}{60}At the start\r\n");
-  sub.close();
+  ASSERT_TRUE(WriteFile(folder.filePath("Start.sub"), "{1}{60}At the start\r\n"));
   Add("Start.mpg");
   Add("Start.sub");
   Select("Start.mpg");

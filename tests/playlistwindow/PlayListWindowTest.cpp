@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "PlayListFixture.h"
+#include "support/Files.h"
 #include "playlist/AddFiles.h"
 
 namespace {
@@ -19,10 +20,7 @@ TEST_F(PlayListTest, StartsEmptyWithTheListsGreyed) {
 
 TEST_F(PlayListTest, AddingEnablesTheListsAndShowSubtitles) {
   Put("m1_25fps.mpg", "Matrix.mpg");
-  QFile sub(folder.filePath("Matrix.sub"));
-  ASSERT_TRUE(sub.open(QIODevice::WriteOnly));
-  sub.write("{10}{50}Hello\r\n");
-  sub.close();
+  ASSERT_TRUE(WriteFile(folder.filePath("Matrix.sub"), "{10}{50}Hello\r\n"));
 
   Add("Matrix.mpg");
   EXPECT_TRUE(OpenForm->flbVideoFiles->isEnabled());
