@@ -30,17 +30,20 @@ void TakePick(std::optional<int> pick, const TMovList& movies, TFileListBox& box
   box.SetSelected(*pick, true);
 }
 
+// Whether an entry of the Video Files list has a movie record to play.
+EntryHasRecord HasRecord(const TMovList& movies) {
+  return [&movies](const QString& entry) { return FindMovByFileName(movies, entry) != nullptr; };
+}
+
 }  // namespace
 
 void TOpenForm::PickNext(const IMediaPlayer& player, TFileListBox& box, QString& path, bool shuffle) {
-  const auto hasRecord = [this](const QString& entry) { return FindMovByFileName(MovList, entry) != nullptr; };
-  TakePick(::PickNext(box.Items(), CurrentEntryName(player.FileName()), shuffle, Random, hasRecord),
+  TakePick(::PickNext(box.Items(), CurrentEntryName(player.FileName()), shuffle, Random, HasRecord(MovList)),
            MovList, box, path);
 }
 
 void TOpenForm::PickPrevious(const IMediaPlayer& player, TFileListBox& box, QString& path, bool shuffle) {
-  const auto hasRecord = [this](const QString& entry) { return FindMovByFileName(MovList, entry) != nullptr; };
-  TakePick(::PickPrevious(box.Items(), CurrentEntryName(player.FileName()), shuffle, Random, hasRecord),
+  TakePick(::PickPrevious(box.Items(), CurrentEntryName(player.FileName()), shuffle, Random, HasRecord(MovList)),
            MovList, box, path);
 }
 
