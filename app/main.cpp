@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   // The playback engine refuses to start under a locale with a decimal comma.
   std::setlocale(LC_NUMERIC, "C");
   SetApplicationTitle();
+  // Lets the desktop match the windows to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.zemba.VideoPlayer2"));
   CreateForms(TMediaPlayerOptions{});
   MainForm->show();
   const int result = QApplication::exec();
