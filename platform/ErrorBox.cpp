@@ -1,7 +1,6 @@
 #include "platform/ErrorBox.h"
 
-#include <QGuiApplication>
-#include <QMessageBox>
+#include "platform/MessageBoxes.h"
 
 namespace {
 std::function<void(const QString&)>& Sink() {
@@ -21,9 +20,7 @@ void ShowStandardError(const QString& message) {
     Sink()(text);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
-                  QMessageBox::Ok);
-  box.exec();
+  ExecMessageBox(QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 void SetErrorDisplaySink(std::function<void(const QString&)> sink) { Sink() = std::move(sink); }

@@ -14,21 +14,24 @@ std::function<bool(const QString&)>& ConfirmSink() {
 }
 }  // namespace
 
+QMessageBox::StandardButton ExecMessageBox(QMessageBox::Icon icon, const QString& text,
+                                           QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, buttons);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 void ShowMessageError(const QString& text) {
   if (ErrorSink()) {
     ErrorSink()(text);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
-                  QMessageBox::Ok);
-  box.exec();
+  ExecMessageBox(QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 bool ConfirmYesNo(const QString& text) {
   if (ConfirmSink()) return ConfirmSink()(text);
-  QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), text,
-                  QMessageBox::Yes | QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  return ExecMessageBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 void SetMessageBoxSinks(std::function<void(const QString&)> errorSink,

@@ -5,6 +5,13 @@
 #include <QString>
 #include <functional>
 
+#include <QMessageBox>
+
+// Shows a box of the program under the application's title; returns the
+// button pressed.
+QMessageBox::StandardButton ExecMessageBox(QMessageBox::Icon icon, const QString& text,
+                                           QMessageBox::StandardButtons buttons);
+
 void ShowMessageError(const QString& text);
 // True when the user answers Yes.
 bool ConfirmYesNo(const QString& text);

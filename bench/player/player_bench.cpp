@@ -5,8 +5,6 @@
 //           process's CPU time and the wall time
 // Output: one "key value" pair a line, so scripts can read it.
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPalette>
@@ -17,25 +15,17 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchReport.h"
 #include "platform/MediaEngine.h"
 #include "platform/MediaPlayer.h"
 #include "platform/VideoRenderer.h"
 
 namespace {
 
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
 }
-
-void Report(const char* key, double value) { std::printf("%s %.3f\n", key, value); }
 
 int Open(TMediaPlayer& player, const QString& file) {
   std::vector<double> times;

@@ -18,8 +18,6 @@
 // added through the play list's navigator as a user adds them.
 // Output: one "key value" pair a line, so scripts can read it.
 
-#include <sys/resource.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,6 +29,7 @@
 
 #include "app/Forms.h"
 #include "app/MainForm.h"
+#include "BenchReport.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBoxes.h"
@@ -39,15 +38,6 @@
 #include "windows/SubtitleLayer.h"
 
 namespace {
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void Report(const char* key, double value) { std::printf("%s %.3f\n", key, value); }
 
 int Fail(const QString& message) {
   std::fprintf(stderr, "%s\n", qPrintable(message));
