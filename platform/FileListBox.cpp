@@ -1,6 +1,11 @@
 #include "platform/FileListBox.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -36,6 +41,29 @@ class FixedHeightDelegate : public QStyledItemDelegate {
   int height_ = 0;
 };
 
+// Files whose names on disk are not valid UTF-8. QDir leaves them out, as their
+// decoded names (with replacement characters) lead nowhere. They are listed
+// under those decoded names all the same, so that the user sees them and
+// opening one says why it cannot be done; a decoded name that is already
+// another file's is left out, so an entry always opens the file it names.
+QStringList UndecodableNames(const QString& directory, const QStringList& patterns,
+                             const QStringList& listed) {
+  QStringList names;
+  DIR* dir = ::opendir(QFile::encodeName(directory).constData());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray raw(entry->d_name);
+    const QString name = QFile::decodeName(raw);
+    if (raw.startsWith('.') || QFile::encodeName(name) == raw) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (!QDir::match(patterns, name) || listed.contains(name) || names.contains(name)) continue;
+    names << name;
+  }
+  ::closedir(dir);
+  return names;
+}
+
 }  // namespace
 
 TFileListBox::TFileListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
@@ -61,7 +89,9 @@ void TFileListBox::Reread() {
   // Without QDir::CaseSensitive the name filters ignore letter case; without
   // QDir::Hidden and QDir::System hidden files and broken links stay out.
   const QDir dir(directory_, QString(), QDir::NoSort, QDir::Files);
-  QStringList names = dir.entryList(MaskPatterns(mask_), QDir::Files, QDir::NoSort);
+  const QStringList patterns = MaskPatterns(mask_);
+  QStringList names = dir.entryList(patterns, QDir::Files, QDir::NoSort);
+  names << UndecodableNames(directory_, patterns, names);
   std::sort(names.begin(), names.end(), ComesBefore);
   addItems(names);
 }

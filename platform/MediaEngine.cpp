@@ -290,7 +290,11 @@ void MediaEngine::Open(const QString& fileName) {
 QString MediaEngine::OpenFailure(const QString& path, int code, bool afterLoad) const {
   const QFileInfo info(path);
   QString why;
-  if (!info.exists()) {
+  if (!info.exists() && path.contains(QChar::ReplacementCharacter)) {
+    // A name on disk that is not valid UTF-8 reaches us with replacement
+    // characters and can be neither found nor opened under it.
+    why = QStringLiteral("its name is not valid UTF-8; rename the file");
+  } else if (!info.exists()) {
     why = QStringLiteral("the file was not found");
   } else if (info.isDir()) {
     why = QStringLiteral("it is a folder, not a movie file");
