@@ -1,10 +1,13 @@
 #pragma once
-// What the player benchmarks share: the process's CPU time, and one
-// "key value" line a figure, so that scripts can read the output.
+// What the player benchmarks share: the process's CPU time, the median of a
+// few runs, and one "key value" line a figure, so that scripts can read the
+// output.
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 inline double CpuSeconds() {
   rusage usage{};
@@ -14,3 +17,8 @@ inline double CpuSeconds() {
 }
 
 inline void Report(const char* key, double value) { std::printf("%s %.3f\n", key, value); }
+
+inline double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}

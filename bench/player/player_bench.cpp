@@ -22,11 +22,6 @@
 
 namespace {
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
-
 int Open(TMediaPlayer& player, const QString& file) {
   std::vector<double> times;
   for (int i = 0; i < 10; ++i) {

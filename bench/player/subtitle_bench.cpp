@@ -6,6 +6,16 @@
 //                              process's CPU time, the wall time, how many
 //                              subtitles came on screen and how often the show
 //                              timer woke
+//   load MOVIE SUBTITLES ROUNDS
+//                              loads MOVIE ROUNDS times as a user does (the
+//                              play list opened, the movie selected, "OK"
+//                              pressed) and prints the milliseconds from the
+//                              press to the first frame shown in the normal
+//                              video window: the first load of the run, with
+//                              that window still closed as after start-up (it
+//                              opens at the next update tick), and the median
+//                              and least of the loads after it, the window
+//                              open; between loads the movie is stopped
 //   idle SECONDS               the whole player with no movie; prints the CPU
 //                              time of SECONDS after start-up
 //   paused MOVIE SUBTITLES SECONDS
@@ -21,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
@@ -30,9 +41,12 @@
 #include "app/Forms.h"
 #include "app/MainForm.h"
 #include "BenchReport.h"
+#include "FirstFrameWatch.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
+#include "platform/MediaEngine.h"
 #include "platform/MessageBoxes.h"
+#include "platform/VideoRenderer.h"
 #include "playlist/OpenForm.h"
 #include "windows/NormalScreen.h"
 #include "windows/SubtitleLayer.h"
@@ -62,6 +76,44 @@ bool Load(const QString& movie, const QString& subtitles, bool shown = true) {
   OpenForm->flbVideoFiles->SetItemIndex(0);
   OpenForm->PlaySelected();
   return MainForm->mpVideoPlayer->IsOpen();
+}
+
+// Lets the program handle its events for `ms` milliseconds.
+void Settle(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+int LoadTimes(const QString& movie, const QString& subtitles, int rounds) {
+  Add(movie);
+  Add(subtitles);
+  if (OpenForm->flbVideoFiles->Count() != 1 || OpenForm->flbSubtitles->Count() != 1) {
+    return Fail(QStringLiteral("the files were not added"));
+  }
+  if (!MainForm->mnShowSub->isChecked()) MainForm->mnShowSubClick();
+  TMediaPlayer& player = *MainForm->mpVideoPlayer;
+  TFirstFrameWatch watch(NormalScreenForm, [&player] { return player.Engine().Renderer()->FramesRendered(); });
+  std::vector<double> times;
+  for (int round = 0; round < rounds; ++round) {
+    if (!MainForm->mnOpen->isChecked()) MainForm->mnOpenClick();
+    OpenForm->flbVideoFiles->SetItemIndex(0);
+    Settle(300);
+    watch.Start();
+    OpenForm->btOK->click();
+    const double ms = watch.Wait(10000);
+    if (ms < 0 || !player.IsOpen()) return Fail(QStringLiteral("no frame of the movie was shown"));
+    times.push_back(ms);
+    MainForm->mnStopClick();
+    Settle(200);
+  }
+  Report("load_first_ms", times.front());
+  if (times.size() > 1) {
+    const std::vector<double> later(times.begin() + 1, times.end());
+    Report("load_median_ms", Median(later));
+    Report("load_min_ms", *std::min_element(later.begin(), later.end()));
+  }
+  return 0;
 }
 
 int Play(const QString& movie, const QString& subtitles, bool shown) {
@@ -111,7 +163,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   const QStringList args = QApplication::arguments().mid(1);
   if (args.isEmpty()) {
-    std::fprintf(stderr, "usage: zemba-subtitle-bench play|idle|paused|show ...\n");
+    std::fprintf(stderr, "usage: zemba-subtitle-bench play|load|idle|paused|show ...\n");
     return 2;
   }
   SetApplicationTitle();
@@ -124,6 +176,8 @@ int main(int argc, char** argv) {
   const QString& mode = args[0];
   if (mode == QLatin1String("play") && (args.size() == 3 || args.size() == 4)) {
     result = Play(args[1], args[2], args.size() == 3 || args[3] != QLatin1String("hidden"));
+  } else if (mode == QLatin1String("load") && args.size() == 4 && args[3].toInt() > 0) {
+    result = LoadTimes(args[1], args[2], args[3].toInt());
   } else if (mode == QLatin1String("idle") && args.size() == 2) {
     // Start-up is over once the first events are handled.
     QTimer::singleShot(500, [] { QApplication::quit(); });

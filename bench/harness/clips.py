@@ -1,0 +1,40 @@
+"""The clips measured, made with ffmpeg in a temporary folder, each with a
+time-based subtitle file of the same base name (an entry every two seconds).
+
+The play list takes MPEG, AVI and ASF files only, so the H.264 clip travels in
+an MPEG transport stream named .mpg, as broadcast recordings do."""
+import os
+import subprocess
+
+CLIPS = {
+    # name: (seconds, ffmpeg output options, what the table calls it)
+    "h264": (10, ["-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-g", "50",
+                  "-c:a", "mp2", "-b:a", "128k", "-f", "mpegts"],
+             "10 s 1280x720 25 fps H.264"),
+    "mpeg2": (30, ["-c:v", "mpeg2video", "-b:v", "6000k", "-c:a", "mp2", "-b:a", "128k", "-f", "vob"],
+              "30 s 1280x720 25 fps MPEG-2"),
+}
+
+
+def srt_time(ms):
+    return f"{ms // 3600000:02d}:{ms // 60000 % 60:02d}:{ms // 1000 % 60:02d},{ms % 1000:03d}"
+
+
+def write_subtitles(path, seconds):
+    with open(path, "wb") as out:
+        for number, start in enumerate(range(1000, seconds * 1000, 2000), 1):
+            out.write(f"{number}\r\n{srt_time(start)} --> {srt_time(start + 1000)}\r\n"
+                      f"Subtitle number {number}\r\nshown for one second\r\n\r\n".encode())
+
+
+def make(folder, name):
+    """Makes clip `name` in `folder`; returns (movie, subtitles, description)."""
+    seconds, options, description = CLIPS[name]
+    movie = os.path.join(folder, name + ".mpg")
+    subtitles = os.path.join(folder, name + ".txt")
+    subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
+                    "-f", "lavfi", "-i", f"testsrc2=size=1280x720:rate=25:duration={seconds}",
+                    "-f", "lavfi", "-i", f"sine=frequency=440:duration={seconds}:sample_rate=44100",
+                    *options, movie], check=True)
+    write_subtitles(subtitles, seconds)
+    return movie, subtitles, description

@@ -1,0 +1,132 @@
+"""The mpv command-line player on the same clips, for comparison: start to
+first frame, loading in a running player, playing once, idle and paused CPU.
+
+mpv says itself when the first frame is out: at verbose level its core logs
+"first video frame after restart shown" once the video output has displayed
+the first frame of a file (it waits for the output to confirm it)."""
+import json
+import os
+import re
+import socket
+import subprocess
+import tempfile
+import threading
+import time
+
+from .processes import Failed, cpu_seconds, run_measured
+
+WINDOW = "787x476"  # our normal video window's client size at start
+
+COMMON = ["mpv", "--no-config", "--ao=null", "--hwdec=no", "--vo=x11", f"--geometry={WINDOW}",
+          "--osc=no", "--ytdl=no", "--load-stats-overlay=no", "--load-osd-console=no"]
+FIRST_FRAME = "first video frame after restart shown"
+LOGGING = ["--msg-level=all=error,cplayer=v", "--msg-time"]
+
+
+class Watched:
+    """mpv started with its core's log on a pipe, read until a line comes."""
+
+    def __init__(self, options, env):
+        self.started = time.monotonic()
+        self.proc = subprocess.Popen(COMMON + LOGGING + options, env=env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+
+    def wait_for(self, text, timeout=20.0):
+        """Seconds from the process start to the line, and mpv's own clock there."""
+        deadline = self.started + timeout
+        for raw in self.proc.stdout:
+            line = raw.decode(errors="replace")
+            if text in line:
+                seen = time.monotonic() - self.started
+                own = re.match(r"\[\s*([0-9.]+)\]", line)
+                self.drain()
+                return seen, float(own.group(1)) if own else None
+            if time.monotonic() > deadline:
+                break
+        self.stop()
+        raise Failed(f"mpv never logged '{text}'")
+
+    def drain(self):
+        """Reads the rest of the log off, so that mpv never waits on the pipe."""
+        threading.Thread(target=self.proc.stdout.read, daemon=True).start()
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(10)
+
+
+def start_to_first_frame(movie, subtitles, env):
+    """Milliseconds from the process start to the first frame shown (ours and mpv's own clock)."""
+    mpv = Watched([f"--sub-file={subtitles}", movie], env)
+    seen, own = mpv.wait_for(FIRST_FRAME)
+    mpv.stop()
+    return seen * 1000, (own or 0) * 1000
+
+
+def loadfile_times(movie, subtitles, env, rounds):
+    """Milliseconds of "loadfile" to the first frame in one running mpv (its
+    playback-restart event follows the first frame shown)."""
+    path = tempfile.mktemp(prefix="mpv-ipc-")
+    proc = subprocess.Popen(COMMON + ["--really-quiet", "--idle=yes", "--force-window=yes", "--keep-open=yes",
+                                      f"--sub-file={subtitles}", f"--input-ipc-server={path}"], env=env)
+    try:
+        for _ in range(500):
+            if os.path.exists(path):
+                break
+            time.sleep(0.01)
+        sock = socket.socket(socket.AF_UNIX)
+        sock.connect(path)
+        buffer = b""
+        times = []
+        for _ in range(rounds):
+            start = time.monotonic()
+            sock.sendall(json.dumps({"command": ["loadfile", movie]}).encode() + b"\n")
+            done = False
+            while not done:
+                while b"\n" in buffer and not done:
+                    line, buffer = buffer.split(b"\n", 1)
+                    done = json.loads(line).get("event") == "playback-restart"
+                if not done:
+                    buffer += sock.recv(65536)
+            times.append((time.monotonic() - start) * 1000)
+            sock.sendall(b'{"command": ["stop"]}\n')
+            time.sleep(0.2)
+        sock.sendall(b'{"command": ["quit"]}\n')
+        proc.wait(10)
+        return times
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+        if os.path.exists(path):
+            os.unlink(path)
+
+
+def play(movie, subtitles, env, xserver):
+    return run_measured(COMMON + ["--really-quiet", f"--sub-file={subtitles}", movie], env, xserver)
+
+
+def _cpu_over(proc, seconds):
+    before = cpu_seconds(proc.pid)
+    time.sleep(seconds)
+    return cpu_seconds(proc.pid) - before
+
+
+def idle_cpu(env, seconds):
+    """CPU seconds of `seconds` of mpv with its window open and no file."""
+    mpv = Watched(["--idle=yes", "--force-window=yes"], env)
+    mpv.drain()
+    time.sleep(1.0)
+    cpu = _cpu_over(mpv.proc, seconds)
+    mpv.stop()
+    return cpu
+
+
+def paused_cpu(movie, subtitles, env, seconds):
+    """CPU seconds of `seconds` of mpv paused on the clip's first frame."""
+    mpv = Watched(["--pause", f"--sub-file={subtitles}", movie], env)
+    mpv.wait_for(FIRST_FRAME)
+    time.sleep(0.5)
+    cpu = _cpu_over(mpv.proc, seconds)
+    mpv.stop()
+    return cpu

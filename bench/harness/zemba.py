@@ -1,0 +1,55 @@
+"""Our measurements: the subtitle benchmarks (Google Benchmark) and the whole
+player (zemba-subtitle-bench) loading, playing, idle and paused."""
+import json
+import subprocess
+
+from .processes import Failed, run_facts, run_measured
+
+READING = {
+    "BM_ReadFrameBased": "frame-based, single-byte",
+    "BM_ReadTimeBased": "time-based, single-byte",
+    "BM_ReadFrameBasedUtf8": "frame-based, UTF-8",
+    "BM_ReadTimeBasedUtf8": "time-based, UTF-8",
+}
+SEARCH = "BM_ShowStepSearch"
+TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def subtitle_benchmarks(program, repetitions):
+    """Medians of `repetitions` runs: reading MB/s (10^6 bytes a second of the
+    CPU time, as Google Benchmark counts it, and of the wall time) and the
+    show step's search in ns."""
+    done = subprocess.run([program, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
+                           "--benchmark_report_aggregates_only=true"], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise Failed(f"{program} ended with {done.returncode}:\n{done.stderr}")
+    medians = {b["run_name"]: b for b in json.loads(done.stdout)["benchmarks"]
+               if b.get("aggregate_name") == "median"}
+    reading = {}
+    for name, label in READING.items():
+        b = medians[name]
+        # The same bytes over the wall time instead of the CPU time.
+        reading[label] = (b["bytes_per_second"] / 1e6, b["bytes_per_second"] * b["cpu_time"] / b["real_time"] / 1e6)
+    search = medians[SEARCH]
+    return reading, search["real_time"] * TO_NS[search["time_unit"]]
+
+
+class Player:
+    def __init__(self, program, env):
+        self.program = program
+        self.env = dict(env, QT_QPA_PLATFORM="xcb")
+
+    def load(self, movie, subtitles, rounds):
+        return run_facts([self.program, "load", movie, subtitles, str(rounds)], self.env)
+
+    def play(self, movie, subtitles, xserver):
+        run = run_measured([self.program, "play", movie, subtitles], self.env, xserver)
+        if run.facts.get("subtitles_seen", 0) < 1:
+            raise Failed("the player showed no subtitle while playing")
+        return run
+
+    def idle_cpu(self, seconds):
+        return run_facts([self.program, "idle", str(seconds)], self.env)["idle_cpu_s"]
+
+    def paused_cpu(self, movie, subtitles, seconds):
+        return run_facts([self.program, "paused", movie, subtitles, str(seconds)], self.env)["paused_cpu_s"]

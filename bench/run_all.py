@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Runs every benchmark of the player beside the mpv command-line player and
+prints one Markdown table: ours, mpv's (where there is a counterpart) and the
+ratio, measured side by side in one run.
+
+usage: bench/run_all.py BUILD_DIR [--rounds N] [--seconds S]
+
+BUILD_DIR is a build with the targets zemba-bench-subtitles and
+zemba-subtitle-bench (a Release build, for figures worth keeping). The clips
+are made with ffmpeg in a temporary folder; the players draw into a virtual X
+server of the run's own. Needs the Debian packages xvfb, mpv and ffmpeg;
+installs nothing itself. --rounds: runs of each measurement, the median is
+shown (default 3); --seconds: length of each idle and paused measurement
+(default 10).
+"""
+import argparse
+import os
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import checks, clips, machine, mpv  # noqa: E402
+from harness.table import Table  # noqa: E402
+from harness.xserver import Xvfb  # noqa: E402
+from harness.zemba import Player, subtitle_benchmarks  # noqa: E402
+
+LOADS_PER_RUN = 6  # the first with the video window closed, as after start-up
+
+
+def median(values):
+    return statistics.median(values)
+
+
+def subtitle_rows(table, notes, program, rounds):
+    reading, search_ns = subtitle_benchmarks(program, rounds)
+    for label, (cpu_rate, wall_rate) in reading.items():
+        table.add(f"subtitle reading, {label} (MB/s)", cpu_rate, digits=0)
+        if wall_rate < 0.8 * cpu_rate:
+            notes.append(f"subtitle reading, {label}: {wall_rate:.0f} MB/s over the wall time "
+                         f"(the machine was busy)")
+    table.add("show step search, five look-ups in 100 000 entries (ns)", search_ns, digits=0)
+
+
+def load_rows(table, player, movie, subtitles, description, env, rounds):
+    first, warm, started, started_own = [], [], [], []
+    for _ in range(rounds):
+        facts = player.load(movie, subtitles, LOADS_PER_RUN)
+        first.append(facts["load_first_ms"])
+        warm.append(facts["load_median_ms"])
+        for _ in range(2):
+            seen, own = mpv.start_to_first_frame(movie, subtitles, env)
+            started.append(seen)
+            started_own.append(own)
+    loaded = mpv.loadfile_times(movie, subtitles, env, LOADS_PER_RUN)[1:]
+    table.add(f'load, {description}: "OK" to first frame shown (ms); mpv: process start to first frame',
+              median(warm), median(started))
+    table.add('the same load; mpv: "loadfile" to first frame in a running mpv (ms)', median(warm), median(loaded))
+    table.add('first "OK" after start-up: the video window opens at the next update tick (ms)', median(first))
+    return median(started_own)
+
+
+def play_rows(table, notes, player, movie, subtitles, description, env, xserver, rounds):
+    runs = {"zemba": [], "mpv": []}
+    for _ in range(rounds):
+        # Turn about, so that a busy moment of the machine falls on both alike.
+        runs["zemba"].append(player.play(movie, subtitles, xserver))
+        runs["mpv"].append(mpv.play(movie, subtitles, env, xserver))
+
+    def med(name, value):
+        return median([value(run) for run in runs[name]])
+
+    table.add(f"playback CPU, {description} with subtitles, process (s)",
+              med("zemba", lambda r: r.cpu_s), med("mpv", lambda r: r.cpu_s), digits=2)
+    table.add("the same with the X server's CPU (s)",
+              med("zemba", lambda r: r.cpu_s + r.x_cpu_s), med("mpv", lambda r: r.cpu_s + r.x_cpu_s), digits=2)
+    table.add(f"peak resident memory, playing {description} (MB)",
+              med("zemba", lambda r: r.peak_mb), med("mpv", lambda r: r.peak_mb))
+    notes.append(f"{description}: wall time of playing {med('zemba', lambda r: r.wall_s):.2f} s (zemba), "
+                 f"{med('mpv', lambda r: r.wall_s):.2f} s (mpv); subtitles seen by zemba: "
+                 + ", ".join(str(int(r.facts['subtitles_seen'])) for r in runs["zemba"]))
+
+
+def quiet_rows(table, player, movie, subtitles, env, rounds, seconds):
+    share = 100.0 / seconds
+    idle = [(player.idle_cpu(seconds), mpv.idle_cpu(env, seconds)) for _ in range(rounds)]
+    paused = [(player.paused_cpu(movie, subtitles, seconds), mpv.paused_cpu(movie, subtitles, env, seconds))
+              for _ in range(rounds)]
+    table.add("idle CPU, no movie; mpv --idle --force-window (% of one core)",
+              share * median(o for o, _ in idle), share * median(t for _, t in idle), digits=2)
+    table.add("paused CPU; mpv --pause (% of one core)",
+              share * median(o for o, _ in paused), share * median(t for _, t in paused), digits=2)
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Runs every benchmark and prints one table.")
+    parser.add_argument("build")
+    parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--seconds", type=float, default=10.0)
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    problems = checks.problems(build)
+    if problems:
+        print("cannot run the benchmarks:\n  " + "\n  ".join(problems), file=sys.stderr)
+        return 2
+    programs, _ = checks.programs(build)
+    print("## Machine\n")
+    for key, value in machine.describe():
+        print(f"- {key}: {value}")
+    load_before = machine.load_average()
+    table, notes = Table(), []
+    print(f"\nRunning (medians of {args.rounds} runs) ...", file=sys.stderr, flush=True)
+    subtitle_rows(table, notes, programs["subtitles"], args.rounds)
+    with tempfile.TemporaryDirectory(prefix="zemba-bench-") as folder, Xvfb() as xserver:
+        env = dict(os.environ, DISPLAY=xserver.display)
+        player = Player(programs["player"], env)
+        h264 = clips.make(folder, "h264")
+        mpeg2 = clips.make(folder, "mpeg2")
+        own_clock = load_rows(table, player, *h264, env, args.rounds)
+        notes.append(f"mpv's own log clock at its first frame: {own_clock:.1f} ms after its start-up began")
+        for clip in (h264, mpeg2):
+            play_rows(table, notes, player, *clip, env, xserver, args.rounds)
+        quiet_rows(table, player, *mpeg2[:2], env, args.rounds, args.seconds)
+    print(f"\n## Figures (medians of {args.rounds} runs)\n")
+    print(table.markdown())
+    print("\nNotes:\n")
+    notes.append(f"load average (1, 5, 15 min): {load_before} at the start, {machine.load_average()} at the end")
+    for note in notes:
+        print(f"- {note}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
