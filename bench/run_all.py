@@ -60,11 +60,14 @@ def load_rows(table, player, movie, subtitles, description, env, rounds):
     return median(started_own)
 
 
-def play_rows(table, notes, player, movie, subtitles, description, env, xserver, rounds):
-    runs = {"zemba": [], "mpv": []}
+def play_rows(table, notes, player, movie, subtitles, description, env, xserver, rounds, hidden=False):
+    """Playing the clip once; with `hidden`, also ours with "Show Subtitles" unchecked."""
+    runs = {"zemba": [], "mpv": [], "hidden": []}
     for _ in range(rounds):
-        # Turn about, so that a busy moment of the machine falls on both alike.
+        # Turn about, so that a busy moment of the machine falls on all alike.
         runs["zemba"].append(player.play(movie, subtitles, xserver))
+        if hidden:
+            runs["hidden"].append(player.play(movie, subtitles, xserver, hidden=True))
         runs["mpv"].append(mpv.play(movie, subtitles, env, xserver))
 
     def med(name, value):
@@ -74,6 +77,9 @@ def play_rows(table, notes, player, movie, subtitles, description, env, xserver,
               med("zemba", lambda r: r.cpu_s), med("mpv", lambda r: r.cpu_s), digits=2)
     table.add("the same with the X server's CPU (s)",
               med("zemba", lambda r: r.cpu_s + r.x_cpu_s), med("mpv", lambda r: r.cpu_s + r.x_cpu_s), digits=2)
+    if hidden:
+        table.add('the same, zemba with "Show Subtitles" unchecked, process (s)',
+                  med("hidden", lambda r: r.cpu_s), digits=2)
     table.add(f"peak resident memory, playing {description} (MB)",
               med("zemba", lambda r: r.peak_mb), med("mpv", lambda r: r.peak_mb))
     notes.append(f"{description}: wall time of playing {med('zemba', lambda r: r.wall_s):.2f} s (zemba), "
@@ -118,8 +124,8 @@ def main():
         mpeg2 = clips.make(folder, "mpeg2")
         own_clock = load_rows(table, player, *h264, env, args.rounds)
         notes.append(f"mpv's own log clock at its first frame: {own_clock:.1f} ms after its start-up began")
-        for clip in (h264, mpeg2):
-            play_rows(table, notes, player, *clip, env, xserver, args.rounds)
+        play_rows(table, notes, player, *h264, env, xserver, args.rounds)
+        play_rows(table, notes, player, *mpeg2, env, xserver, args.rounds, hidden=True)
         quiet_rows(table, player, *mpeg2[:2], env, args.rounds, args.seconds)
     print(f"\n## Figures (medians of {args.rounds} runs)\n")
     print(table.markdown())

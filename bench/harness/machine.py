@@ -33,7 +33,8 @@ def load_average():
 
 
 def describe():
-    memory_kb = int(_first("/proc/meminfo", "MemTotal").split()[0]) if _first("/proc/meminfo", "MemTotal") != "?" else 0
+    memory = _first("/proc/meminfo", "MemTotal").split()
+    memory_kb = int(memory[0]) if memory[0].isdigit() else 0
     mpv = subprocess.run(["mpv", "--no-config", "--version"], capture_output=True, text=True).stdout.split("\n")[0]
     return [
         ("CPU", f"{_first('/proc/cpuinfo', 'model name')}, {os.cpu_count()} cores visible"),

@@ -23,8 +23,10 @@ def subtitle_benchmarks(program, repetitions):
                            "--benchmark_report_aggregates_only=true"], capture_output=True, text=True)
     if done.returncode != 0:
         raise Failed(f"{program} ended with {done.returncode}:\n{done.stderr}")
-    medians = {b["run_name"]: b for b in json.loads(done.stdout)["benchmarks"]
-               if b.get("aggregate_name") == "median"}
+    results = json.loads(done.stdout)["benchmarks"]
+    # One repetition has no aggregates: its single result is its median.
+    medians = {b["run_name"]: b for b in results
+               if b.get("aggregate_name", "median" if repetitions == 1 else None) == "median"}
     reading = {}
     for name, label in READING.items():
         b = medians[name]
@@ -42,10 +44,12 @@ class Player:
     def load(self, movie, subtitles, rounds):
         return run_facts([self.program, "load", movie, subtitles, str(rounds)], self.env)
 
-    def play(self, movie, subtitles, xserver):
-        run = run_measured([self.program, "play", movie, subtitles], self.env, xserver)
-        if run.facts.get("subtitles_seen", 0) < 1:
-            raise Failed("the player showed no subtitle while playing")
+    def play(self, movie, subtitles, xserver, hidden=False):
+        """Plays the movie once with its subtitles shown, or with "Show Subtitles" unchecked."""
+        run = run_measured([self.program, "play", movie, subtitles] + (["hidden"] if hidden else []),
+                           self.env, xserver)
+        if (run.facts.get("subtitles_seen", 0) > 0) == hidden:
+            raise Failed("the player showed subtitles " + ("while hidden" if hidden else "never"))
         return run
 
     def idle_cpu(self, seconds):
