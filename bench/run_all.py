@@ -19,6 +19,7 @@ import statistics
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import checks, clips, machine, mpv  # noqa: E402
 from harness.table import Table  # noqa: E402
