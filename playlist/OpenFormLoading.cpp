@@ -9,6 +9,7 @@
 #include "platform/FileListBox.h"
 #include "playlist/OpenForm.h"
 #include "playlist/PlayOrder.h"
+#include "subtitles/SubtitleTimers.h"
 #include "windows/NormalScreen.h"
 #include "windows/VideoTarget.h"
 
@@ -90,8 +91,11 @@ void TOpenForm::LoadMovie(const QString& path, bool fromSelection) {
   MainForm->ShowKbPerSec();
   ShowPictureIn(player, MainForm->mnFullScreen->isChecked());
   SelectPairedSub(*flbVideoFiles, *flbSubtitles);
+  const bool wasPlaying = IsPlaying(player);
   player.Play();
   player.SetEnabledButtons(PlayingButtons);
+  // The state stayed Playing, so nothing else marks the start of this movie.
+  if (wasPlaying) ShowSubsAtPlaybackStart();
   NormalScreenForm->setWindowTitle(QFileInfo(player.FileName()).fileName());
 }
 

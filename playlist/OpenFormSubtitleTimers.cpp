@@ -55,16 +55,19 @@ void StartSubtitleTimers() {
   if (!OpenForm || !MainForm) return;
   TMediaPlayer* player = MainForm->mpVideoPlayer;
   QObject::connect(player, &TMediaPlayer::PositionChanged, OpenForm, [] { FollowShowHideGuard(); });
-  QObject::connect(player, &TMediaPlayer::EnabledButtonsChanged, OpenForm, [] {
-    FollowShowHideGuard();
-    // Playback has just started: the engine may move on to the next frame at
-    // once, before the first tick could see the frame it starts from. A show
-    // tick now sees it, so an entry at the very start is not missed.
-    if (OpenForm->tmShowSub->isActive()) RunGuarded([] { OpenForm->tmShowSubTimer(); });
-  });
+  QObject::connect(player, &TMediaPlayer::EnabledButtonsChanged, OpenForm, [] { ShowSubsAtPlaybackStart(); });
   QObject::connect(MainForm->mnShowSub, &QAction::toggled, OpenForm, [] { FollowShowHideGuard(); });
   OpenForm->tmRefreshSub->start();
   FollowShowHideGuard();
+}
+
+void ShowSubsAtPlaybackStart() {
+  if (!OpenForm || !MainForm) return;
+  FollowShowHideGuard();
+  // The engine may move on to the next frame at once, before the first tick
+  // could see the frame it starts from. A show tick now sees it, so an entry
+  // at the very start is not missed.
+  if (OpenForm->tmShowSub->isActive()) RunGuarded([] { OpenForm->tmShowSubTimer(); });
 }
 
 void TOpenForm::tmShowSubTimer() {

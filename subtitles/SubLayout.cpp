@@ -20,6 +20,25 @@ std::array<std::optional<int>, 3> SubRowTops(const QString& line1, const QString
 
 int CentredX(int areaWidth, int textWidth) { return (areaWidth - textWidth) / 2; }
 
+namespace {
+
+// Far more characters than the widest screen shows in one row.
+constexpr qsizetype kMaxDrawnLine = 2000;
+
+// A line is centred, so a line far wider than the screen shows only its middle.
+// Only that middle part is measured and painted: the whole of a line of
+// megabytes, measured and painted with every frame, would stall the program.
+QString DrawnPart(const QString& line) {
+  if (line.size() <= kMaxDrawnLine) return line;
+  qsizetype from = (line.size() - kMaxDrawnLine) / 2;
+  if (line.at(from).isLowSurrogate()) ++from;  // whole characters only
+  qsizetype length = kMaxDrawnLine;
+  if (line.at(from + length - 1).isHighSurrogate()) --length;
+  return line.mid(from, length);
+}
+
+}  // namespace
+
 void LayoutSubLines(TSubPicture& picture, const QString& line1, const QString& line2,
                     const QString& line3, QSize area, int points) {
   const QFontMetrics metrics(picture.Font);
@@ -29,8 +48,9 @@ void LayoutSubLines(TSubPicture& picture, const QString& line1, const QString& l
   for (std::size_t i = 0; i < 3; ++i) {
     // An empty line in a used row outputs nothing.
     if (!tops[i] || lines[i]->isEmpty()) continue;
-    const int x = CentredX(area.width(), metrics.horizontalAdvance(*lines[i]));
-    picture.Cells.push_back({QPoint(x, *tops[i]), *lines[i]});
+    const QString text = DrawnPart(*lines[i]);
+    const int x = CentredX(area.width(), metrics.horizontalAdvance(text));
+    picture.Cells.push_back({QPoint(x, *tops[i]), text});
   }
 }
 

@@ -7,3 +7,9 @@
 
 // Needs the main window and the play-list window; does nothing without them.
 void StartSubtitleTimers();
+
+// Playback has just started: shows an entry at the movie's very first frames
+// before the engine moves on. Runs by itself when the player state changes;
+// a movie loaded while another played leaves the state as it was, and its
+// loading calls this.
+void ShowSubsAtPlaybackStart();

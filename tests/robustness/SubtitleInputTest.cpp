@@ -1,1 +1,151 @@
+// Malformed subtitle files paired with a movie: added through the play list
+// (which reads them at once), the movie played with "Show Subtitles" on. The
+// program shows the reading's error or reads what it can, stays responsive
+// while it plays, and the next movie's good subtitle file is shown.
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <functional>
+
 #include "RobustnessFixture.h"
+
+namespace {
+
+struct SubCase {
+  const char* name;
+  std::function<QByteArray()> bytes;  // the file "bad.sub"
+  // The one box that adding it shows (a pattern); empty for none.
+  const char* addError;
+  // Entries read from it, and the first line on screen as its movie starts.
+  std::size_t entries;
+  QString shownAtStart;
+};
+
+void PrintTo(const SubCase& c, std::ostream* os) { *os << c.name; }
+
+// Bytes that look like nothing: the same every run.
+QByteArray Garbage(qsizetype size) {
+  QByteArray bytes(size, '\0');
+  uint32_t state = 7;
+  for (char& b : bytes) {
+    state = state * 134775813u + 1;
+    b = static_cast<char>(state >> 24);
+  }
+  return bytes;
+}
+
+// One entry from the first frame on, its text a single 10 MB line.
+QByteArray TenMegabyteLine() {
+  QByteArray text = "{1}{100}";
+  const QByteArray words = "a long line ";
+  while (text.size() < 10 * 1024 * 1024) text += words;
+  return text;
+}
+
+// 100 000 entries, 4 frames apart, the first at frame 1.
+QByteArray HundredThousandEntries() {
+  QByteArray text;
+  text.reserve(100000 * 32);
+  for (int i = 0; i < 100000; ++i) {
+    const int start = 1 + 40 * i;
+    text += '{' + QByteArray::number(start) + "}{" + QByteArray::number(start + 20) + "}Entry " +
+            QByteArray::number(i + 1) + "\r\n";
+  }
+  return text;
+}
+
+const QByteArray kPrivetUtf8 = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82";
+const QByteArray kPrivet1251 = "\xcf\xf0\xe8\xe2\xe5\xf2";
+
+const SubCase kSubCases[] = {
+    {"Empty", [] { return QByteArray(); }, "", 0, {}},
+    // Read as time-based: no empty line ever ends a block.
+    {"BinaryGarbage", [] { return Garbage(64 * 1024); }, "", 0, {}},
+    // Read as frame-based up to the first Ctrl-Z byte, which ends the file.
+    {"BinaryGarbageAfterABrace", [] { return '{' + Garbage(64 * 1024); }, "", 1, {}},
+    {"TenMegabytesOnOneLine", TenMegabyteLine, "", 1, "a long line a long line"},
+    {"HundredThousandEntries", HundredThousandEntries, "", 100000, "Entry 1"},
+    // Entries before the number stay.
+    {"NumberBeyond32Bits", [] { return QByteArray("{1}{100}Before\r\n{99999999999}{100000000000}After\r\n"); },
+     "^'9999999999\\d?' is not a valid integer value\\.$", 1, "Before"},
+    // A CR ends a line; what follows it up to a line feed is the line end.
+    {"CarriageReturnsOnly", [] { return QByteArray("{1}{100}First\r{110}{150}Second\r"); }, "", 1, "First"},
+    {"MixedEncodings", [] { return "{1}{100}" + kPrivetUtf8 + " / " + kPrivet1251 + "\r\n"; }, "", 1, {}},
+};
+
+class SubtitleInput : public RobustnessTest, public testing::WithParamInterface<SubCase> {
+ protected:
+  std::size_t EntriesOf(const QString& file) const {
+    std::size_t count = 0;
+    for (const ListRecordSub* node = OpenForm->Subs.SubList().Head(); node; node = node->Next) {
+      count += node->Data().SubFileName.toString() == file;
+    }
+    return count;
+  }
+
+  // Waits ms while the program runs; the longest time that the event loop
+  // served nothing. A drawing or reading that blocks shows here.
+  static qint64 LongestStall(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+      longest = std::max(longest, clock.elapsed() - last);
+      last = clock.elapsed();
+    });
+    ticker.start(10);
+    QTest::qWait(ms);
+    return std::max(longest, clock.elapsed() - last);
+  }
+};
+
+TEST_P(SubtitleInput, ReadsWhatItCanAndTheNextMovieShowsItsSubtitles) {
+  const SubCase& c = GetParam();
+  Put("m1_25fps.mpg", "bad.mpg");
+  Put("m1_25fps.mpg", "good.mpg");
+  ASSERT_TRUE(WriteFile(folder.filePath("bad.sub"), c.bytes()));
+  ASSERT_TRUE(WriteFile(folder.filePath("good.sub"), "{1}{60}Good\r\n"));
+  Add("bad.mpg");
+  Add("good.mpg");
+  Add("good.sub");
+  ASSERT_TRUE(Boxes().isEmpty()) << BoxText();
+
+  Add("bad.sub");
+  if (*c.addError) {
+    ASSERT_EQ(Boxes().size(), 1) << BoxText();
+    EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.addError)).match(Boxes().first()).hasMatch())
+        << BoxText();
+  } else {
+    EXPECT_TRUE(Boxes().isEmpty()) << BoxText();
+  }
+  const qsizetype boxes = Boxes().size();
+  EXPECT_EQ(OpenForm->flbSubtitles->Items(), (QStringList{"bad.sub", "good.sub"}));
+  EXPECT_EQ(EntriesOf("bad.sub"), c.entries);
+  ASSERT_TRUE(MainForm->mnShowSub->isEnabled() && MainForm->mnShowSub->isChecked());
+
+  // Its movie plays with it paired, and the program stays responsive.
+  PressOk("bad.mpg");
+  EXPECT_EQ(Boxes().size(), boxes) << BoxText();
+  EXPECT_TRUE(IsPlaying(*MainForm->mpVideoPlayer));
+  EXPECT_EQ(OpenForm->Subs.CurSubFile(), "bad.sub");
+  if (!c.shownAtStart.isEmpty()) {
+    EXPECT_TRUE(QTest::qWaitFor([&c] { return OpenForm->Subs.DataSub().Line1.startsWith(c.shownAtStart); }, 3000))
+        << OpenForm->Subs.DataSub().Line1.left(80).toStdString();
+  }
+  EXPECT_LT(LongestStall(1500), 1000);
+  EXPECT_GT(MainForm->mpVideoPlayer->Position(), 500);
+
+  // The next movie, with a good file.
+  PressOk("good.mpg");
+  EXPECT_EQ(Boxes().size(), boxes) << BoxText();
+  EXPECT_EQ(OpenForm->Subs.CurSubFile(), "good.sub");
+  EXPECT_TRUE(QTest::qWaitFor([] { return OpenForm->Subs.DataSub().Line1 == "Good"; }, 3000))
+      << OpenForm->Subs.DataSub().Line1.left(80).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SubtitleInput, testing::ValuesIn(kSubCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
