@@ -68,7 +68,7 @@ const SubCase kSubCases[] = {
     {"HundredThousandEntries", HundredThousandEntries, "", 100000, "Entry 1"},
     // Entries before the number stay.
     {"NumberBeyond32Bits", [] { return QByteArray("{1}{100}Before\r\n{99999999999}{100000000000}After\r\n"); },
-     "^'9999999999\\d?' is not a valid integer value\\.$", 1, "Before"},
+     "^'99999999999' is not a valid integer value\\.$", 1, "Before"},
     // A CR ends a line; what follows it up to a line feed is the line end.
     {"CarriageReturnsOnly", [] { return QByteArray("{1}{100}First\r{110}{150}Second\r"); }, "", 1, "First"},
     {"MixedEncodings", [] { return "{1}{100}" + kPrivetUtf8 + " / " + kPrivet1251 + "\r\n"; }, "", 1, {}},
