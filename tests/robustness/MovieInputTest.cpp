@@ -129,9 +129,10 @@ TEST_P(MovieInput, PlaysOrShowsOneClearErrorAndTheNextMoviePlays) {
     QStringList expected;
     for (const QString& text : c.error) expected << QString(text).replace(QLatin1String("%1"), path);
     EXPECT_TRUE(expected.contains(Boxes().first())) << BoxText();
-    // The load ended at the failure: no movie playing, the status as it was set.
+    // The load ended at the failure: the state as it was (no movie yet), the
+    // status as the load set it.
     EXPECT_EQ(MainForm->lbStatus->text(), "Loading");
-    EXPECT_FALSE(IsPlaying(player));
+    EXPECT_EQ(player.EnabledButtons(), NoMovieButtons);
   }
   // The file on disk is as it was.
   struct stat after {};
