@@ -96,9 +96,12 @@ TEST_F(SubDrawing, EachLineIsCentredByItsOwnWidthOnABandAsLargeAsItsCell) {
   font.setPixelSize(29);
   const QFontMetrics metrics(font);
   const int cell = metrics.height();
+  // Rows lie 40 pixels apart; with a cell taller than that (fonts that stand in
+  // for Arial differ), the lower row's band covers the upper one's last pixels.
+  const auto visibleRows = [&](int top) { return top == kH - 82 ? std::min(cell, 40) : cell; };
   const auto band = [&](int top) {
     QRect box;
-    for (int y = top; y < top + cell; ++y) {
+    for (int y = top; y < top + visibleRows(top); ++y) {
       for (int x = 0; x < kW; ++x) {
         if (image.pixel(x, y) == kBand.rgb()) box |= QRect(x, y, 1, 1);
       }
@@ -110,7 +113,7 @@ TEST_F(SubDrawing, EachLineIsCentredByItsOwnWidthOnABandAsLargeAsItsCell) {
     const QRect box = band(top);
     const int width = metrics.horizontalAdvance(text);
     EXPECT_EQ(box.top(), top) << text.toStdString();
-    EXPECT_EQ(box.height(), cell) << text.toStdString();
+    EXPECT_EQ(box.height(), visibleRows(top)) << text.toStdString();
     EXPECT_EQ(box.width(), width) << text.toStdString();
     EXPECT_EQ(box.left(), (kW - width) / 2) << text.toStdString();
   }
