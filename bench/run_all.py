@@ -22,6 +22,7 @@ import tempfile
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import checks, clips, machine, mpv  # noqa: E402
+from harness.processes import Failed  # noqa: E402
 from harness.table import Table  # noqa: E402
 from harness.xserver import Xvfb  # noqa: E402
 from harness.zemba import Player, subtitle_benchmarks  # noqa: E402
@@ -138,4 +139,8 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except Failed as failure:
+        print(f"a benchmark failed: {failure}", file=sys.stderr)
+        sys.exit(1)
