@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -44,6 +46,14 @@ long ResidentKb() {
   }
   std::fclose(status);
   return kb;
+}
+
+// Bytes that the program holds from the C allocator, all arenas and mapped
+// blocks together: unlike the resident memory, it does not count what the
+// allocator keeps for reuse, so the two tell a leak from fragmentation.
+long HeapInUseKb() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 // Runs ffmpeg; true when it made the file.
@@ -137,7 +147,10 @@ class Soak : public PlayListTest {
       Seen& clip = seen[name];
       if (clip.order < 0) clip.order = static_cast<int>(loads.size()) - 1;
       clip.length = player.Length();
-      if (loads.size() == 11) rssAfterTenth = ResidentKb();
+      if (loads.size() == 11) {
+        rssAfterTenth = ResidentKb();
+        heapAfterTenth = HeapInUseKb();
+      }
       if (loads.size() % 50 == 1) {
         std::cout << "[ soak ] clip " << loads.size() << " loaded at " << wall.elapsed() / 1000.0
                   << " s, VmRSS " << ResidentKb() << " kB\n"
@@ -158,6 +171,7 @@ class Soak : public PlayListTest {
   QElapsedTimer wall;
   QElapsedTimer sinceLoad;
   long rssAfterTenth = -1;
+  long heapAfterTenth = -1;
 };
 
 TEST_F(Soak, TwoHundredClipsWithSubtitlesPlayThroughOnTheirOwn) {
@@ -189,6 +203,7 @@ TEST_F(Soak, TwoHundredClipsWithSubtitlesPlayThroughOnTheirOwn) {
   playing.start();
   sinceLoad.start();
   long rssAfterLast = -1;
+  long heapAfterLast = -1;
   while (errors.isEmpty() && messages.isEmpty() && sinceLoad.elapsed() < kStallMs) {
     QTest::qWait(5);
     const size_t before = loads.size();
@@ -196,6 +211,7 @@ TEST_F(Soak, TwoHundredClipsWithSubtitlesPlayThroughOnTheirOwn) {
     // The first clip again: the last one has played to its end.
     if (loads.size() == kClips + 1 && before == kClips) {
       rssAfterLast = ResidentKb();
+      heapAfterLast = HeapInUseKb();
       break;
     }
   }
@@ -204,7 +220,9 @@ TEST_F(Soak, TwoHundredClipsWithSubtitlesPlayThroughOnTheirOwn) {
   std::cout << "[ soak ] played " << std::min<size_t>(loads.size(), kClips) << " clips in " << playSeconds
             << " s (" << playSeconds / kClips << " s a clip); whole run " << wall.elapsed() / 1000.0 << " s\n"
             << "[ soak ] VmRSS after the 10th clip " << rssAfterTenth << " kB, after the last " << rssAfterLast
-            << " kB, growth " << rssAfterLast - rssAfterTenth << " kB\n";
+            << " kB, growth " << rssAfterLast - rssAfterTenth << " kB\n"
+            << "[ soak ] heap in use after the 10th clip " << heapAfterTenth << " kB, after the last "
+            << heapAfterLast << " kB\n";
 
   EXPECT_TRUE(errors.isEmpty()) << "error boxes: " << errors.join('\n').toStdString();
   EXPECT_TRUE(messages.isEmpty()) << "message boxes: " << messages.join('\n').toStdString();
