@@ -9,6 +9,10 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
 )
+# Only for the fuzz runs (tests/fuzz/run.sh): clang and its libFuzzer run time.
+FUZZ_PACKAGES=(
+  clang libclang-rt-dev
+)
 
 missing_packages() {
   local pkg
