@@ -8,6 +8,7 @@
 
 #include "platform/ExclusiveRename.h"
 #include "support/Files.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -30,12 +31,14 @@ TEST(ExclusiveRename, MovesOnlyWhenTheTargetIsFree) {
 }
 
 TEST(ExclusiveRename, AReadOnlyFolderChangesNothing) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
   QTemporaryDir dir;
   ASSERT_TRUE(WriteFile(dir.filePath("b.avi"), "movie"));
-  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-  EXPECT_FALSE(RenameWithoutReplacing(dir.filePath("b.avi"), dir.filePath("b.mpg")));
-  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  {
+    const ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.Held()) GTEST_SKIP() << "the folder cannot be made read-only for the superuser here";
+    EXPECT_FALSE(RenameWithoutReplacing(dir.filePath("b.avi"), dir.filePath("b.mpg")));
+  }
+  EXPECT_FALSE(QFile::exists(dir.filePath("b.mpg")));
   EXPECT_EQ(ReadFile(dir.filePath("b.avi")), "movie");
 }
 

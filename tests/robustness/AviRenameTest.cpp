@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QMap>
 #include <functional>
+#include <optional>
 
 #include "RobustnessFixture.h"
 #include "playlist/AddFiles.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -40,13 +42,16 @@ class AviRename : public RobustnessTest, public testing::WithParamInterface<Rena
 
 TEST_P(AviRename, ShowsTheMessageChangesNothingAndTheNextAviFileWorks) {
   const RenameCase& c = GetParam();
-  if (c.readOnlyFolder && !PermissionsBind()) GTEST_SKIP() << "the superuser writes into read-only folders";
   const QString dir = folder.filePath("case");
   ASSERT_TRUE(QDir().mkpath(dir));
   ASSERT_TRUE(QFile::copy(clips::Path("m4_23976.avi"), dir + "/clip.avi"));
   c.block(dir);
   ASSERT_FALSE(HasFailure());
-  if (c.readOnlyFolder) QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+  std::optional<ReadOnlyFolder> readOnly;
+  if (c.readOnlyFolder) {
+    readOnly.emplace(dir);
+    if (!readOnly->Held()) GTEST_SKIP() << "the folder cannot be made read-only for the superuser here";
+  }
   const QMap<QString, QByteArray> before = Snapshot(dir);
 
   TFileListBox& navigator = *OpenForm->flbNavigator;
@@ -60,7 +65,7 @@ TEST_P(AviRename, ShowsTheMessageChangesNothingAndTheNextAviFileWorks) {
   EXPECT_EQ(Snapshot(dir), before);
   EXPECT_TRUE(OpenForm->flbVideoFiles->Items().isEmpty());
   EXPECT_TRUE(MainForm->mnShowSub->isEnabled());  // an Add that added no movie
-  if (c.readOnlyFolder) QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  readOnly.reset();
 
   // Another AVI file, in a folder where it can be renamed.
   messages.clear();
