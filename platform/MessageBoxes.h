@@ -2,10 +2,9 @@
 // The program's own message boxes: an error box with an OK button and a
 // confirmation with Yes and No, both captioned with the application's title.
 
+#include <QMessageBox>
 #include <QString>
 #include <functional>
-
-#include <QMessageBox>
 
 // Shows a box of the program under the application's title; returns the
 // button pressed.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The soak run: 200 generated one-second clips with subtitle files, added to the
-# play list and played through on their own with "Show Subtitles" on (about ten
+# play list and played through on their own with "Show Subtitles" on (about five
 # minutes). Builds what it needs in the build folder given (default: build).
 #   tools/soak.sh [BUILD_DIR]
 set -euo pipefail
