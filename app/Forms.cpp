@@ -5,6 +5,7 @@
 #include "app/AboutBox.h"
 #include "app/MainForm.h"
 #include "app/ProgramPicture.h"
+#include "app/desktop/PlayListDrop.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubtitleTimers.h"
@@ -36,6 +37,7 @@ void CreateForms(const TMediaPlayerOptions& options) {
   JumpFrameForm = new TJumpFrameForm;
   JumpTimeForm = new TJumpTimeForm;
   OpenForm = new TOpenForm;
+  new TPlayListDrop(OpenForm);
   PreviewForm = new TPreviewForm;
   FullScreenForm = new TFullScreenForm;
   ResolutionForm = new TResolutionForm(options);

@@ -4,19 +4,30 @@
 #include <QApplication>
 #include <clocale>
 
+#include <QDBusConnection>
+
 #include "app/Forms.h"
 #include "app/MainForm.h"
+#include "app/desktop/DesktopLink.h"
+#include "app/desktop/QtTranslations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The playback engine refuses to start under a locale with a decimal comma.
   std::setlocale(LC_NUMERIC, "C");
   SetApplicationTitle();
+  InstallQtTranslations(app);
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zemba.VideoPlayer2"));
   CreateForms(TMediaPlayerOptions{});
-  MainForm->show();
-  const int result = QApplication::exec();
+  int result = 0;
+  {
+    // Screen savers held off while a movie plays, media keys and controls;
+    // everything held is given back when the loop ends.
+    TDesktopLink desktop(*MainForm, QDBusConnection::sessionBus());
+    MainForm->show();
+    result = QApplication::exec();
+  }
   DestroyForms();
   return result;
 }

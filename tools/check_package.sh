@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Checks the Debian package on a clean system: makes the package from a build
-# tree, installs it with apt into a fresh minimal Debian 12 root (its declared
-# dependencies only, no recommended packages), starts the program there through
-# its installed desktop entry on a virtual X display, and waits for the main
-# window to appear.
+# Checks the Debian package: makes the package from a build tree, lints it
+# (lintian, and the desktop entry and AppStream metadata it holds with
+# desktop-file-validate and appstreamcli), then installs it with apt into a
+# fresh minimal Debian 12 root (its declared dependencies only, no recommended
+# packages), starts the program there through its installed desktop entry on a
+# virtual X display, and waits for the main window to appear.
 #
 #   sudo tools/check_package.sh BUILD_DIR [SCREENSHOT.png]
+#   LINT_ONLY=1 tools/check_package.sh BUILD_DIR     (the lint alone, no root)
 #
-# Needs root (debootstrap, chroot, mounts) and the Debian packages debootstrap,
-# xvfb and x11-utils (xwininfo); imagemagick (import) for the screenshot.
-# Environment: MIRROR (default http://deb.debian.org/debian), KEEP_ROOT=1 keeps
-# the root in /var/tmp for a look afterwards.
+# Needs lintian, appstream and desktop-file-utils for the lint; for the clean
+# system root (debootstrap, chroot, mounts) and the Debian packages
+# debootstrap, xvfb and x11-utils (xwininfo); imagemagick (import) for the
+# screenshot. Environment: MIRROR (default http://deb.debian.org/debian),
+# KEEP_ROOT=1 keeps the root in /var/tmp for a look afterwards.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -24,15 +27,33 @@ mirror=${MIRROR:-http://deb.debian.org/debian}
 entry=/usr/share/applications/org.zemba.VideoPlayer2.desktop
 title="ZEMBA Video Player 2"
 
-[ "$(id -u)" -eq 0 ] || { echo "$0: needs root" >&2; exit 2; }
-for tool in debootstrap Xvfb xwininfo; do
-  command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 2; }
-done
+needs() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 2; }
+  done
+}
+needs lintian appstreamcli desktop-file-validate
+if [ -z "${LINT_ONLY:-}" ]; then
+  [ "$(id -u)" -eq 0 ] || { echo "$0: needs root" >&2; exit 2; }
+  needs debootstrap Xvfb xwininfo
+fi
 
 echo "== package"
 (cd "$build" && cpack >/dev/null)
 deb=$(ls -t "$build"/zemba-player_*_amd64.deb | head -1)
 echo "$deb"
+
+echo "== lint"
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+desktop-file-validate "$unpacked$entry"
+# --no-net: the addresses it names need not be reachable from here.
+appstreamcli validate --no-net --pedantic --strict "$unpacked"/usr/share/metainfo/*.metainfo.xml
+rm -rf "$unpacked"
+lintian --fail-on error,warning "$deb"
+echo "lint clean"
+[ -n "${LINT_ONLY:-}" ] && exit 0
 
 root=$(mktemp -d /var/tmp/zemba-cleanroot.XXXXXX)
 chmod 755 "$root"

@@ -4,10 +4,15 @@
 BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libmpv-dev fonts-dejavu-core
+  libmpv-dev fonts-dejavu-core libxss-dev qt6-translations-l10n
 )
+# dbus-daemon: the desktop tests run on a private session bus (dbus-run-session).
 TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
+  libgtest-dev libgmock-dev libbenchmark-dev ffmpeg dbus-daemon
+)
+# Only for tools/check_package.sh: the package's lint, and the clean system root.
+PACKAGE_CHECK_PACKAGES=(
+  lintian appstream desktop-file-utils debootstrap xvfb x11-utils
 )
 # Only for the fuzz runs (tests/fuzz/run.sh): clang and its libFuzzer run time.
 FUZZ_PACKAGES=(

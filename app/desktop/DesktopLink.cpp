@@ -1,0 +1,41 @@
+#include "app/desktop/DesktopLink.h"
+
+#include <QTimer>
+
+#include "app/MainForm.h"
+#include "app/desktop/MprisService.h"
+#include "app/desktop/SessionScreenSaver.h"
+#include "app/desktop/XScreenSaver.h"
+#include "platform/ErrorBox.h"
+
+TDesktopLink::TDesktopLink(TMainForm& form, const QDBusConnection& bus)
+    : form_(form),
+      mpris_(new TMprisService(form, bus, this)),
+      sessionSaver_(new TSessionScreenSaver(bus, this)),
+      xSaver_(std::make_unique<TXScreenSaver>()) {
+  connect(form_.mpVideoPlayer, &TMediaPlayer::EnabledButtonsChanged, this, &TDesktopLink::Schedule);
+  // Connected after the main window's own handler: runs after each tick.
+  connect(form_.tmUpdate, &QTimer::timeout, this, &TDesktopLink::Follow);
+}
+
+TDesktopLink::~TDesktopLink() {
+  xSaver_->Suspend(false);
+  delete sessionSaver_;  // waits until the service has the release
+}
+
+void TDesktopLink::Schedule() {
+  if (scheduled_) return;
+  scheduled_ = true;
+  QTimer::singleShot(0, this, &TDesktopLink::Follow);
+}
+
+void TDesktopLink::Follow() {
+  scheduled_ = false;
+  RunGuarded([this] {
+    const TMprisState state = TMprisState::Of(*form_.mpVideoPlayer, mpris_->State());
+    const bool playing = state.status == TPlaybackStatus::Playing;
+    sessionSaver_->Inhibit(playing);
+    xSaver_->Suspend(playing);
+    mpris_->Update(state);
+  });
+}

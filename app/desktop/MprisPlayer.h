@@ -1,0 +1,68 @@
+#pragma once
+// org.mpris.MediaPlayer2.Player: the playback commands and what the desktop
+// shows of playback. Each command is the main window's own, run as its menu
+// item runs it, and does nothing in a state that command does not serve; Seek
+// and SetPosition move like the skip commands and jump dialogs, which play on
+// from the new place. Rate and volume are fixed: setting them changes nothing.
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusObjectPath>
+#include <QVariantMap>
+
+class TMprisService;
+
+class TMprisPlayer : public QDBusAbstractAdaptor {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
+  Q_PROPERTY(QString PlaybackStatus READ playbackStatus)
+  Q_PROPERTY(double Rate READ rate WRITE setRate)
+  Q_PROPERTY(double MinimumRate READ rate)
+  Q_PROPERTY(double MaximumRate READ rate)
+  Q_PROPERTY(double Volume READ volume WRITE setVolume)
+  Q_PROPERTY(QVariantMap Metadata READ metadata)
+  Q_PROPERTY(qlonglong Position READ position)
+  Q_PROPERTY(bool CanGoNext READ canGoNext)
+  Q_PROPERTY(bool CanGoPrevious READ canGoPrevious)
+  Q_PROPERTY(bool CanPlay READ canPlay)
+  Q_PROPERTY(bool CanPause READ canPause)
+  Q_PROPERTY(bool CanSeek READ canSeek)
+  Q_PROPERTY(bool CanControl READ canControl)
+
+ public:
+  explicit TMprisPlayer(TMprisService* service);
+
+  QString playbackStatus() const;
+  double rate() const { return 1.0; }
+  void setRate(double) {}
+  double volume() const { return 1.0; }
+  void setVolume(double) {}
+  QVariantMap metadata() const;
+  // Microseconds.
+  qlonglong position() const;
+  bool canGoNext() const;
+  bool canGoPrevious() const;
+  bool canPlay() const;
+  bool canPause() const;
+  bool canSeek() const;
+  bool canControl() const { return true; }
+
+ public slots:
+  void Play();
+  void Pause();
+  void PlayPause();
+  void Stop();
+  void Next();
+  void Previous();
+  void Seek(qlonglong offsetUs);
+  void SetPosition(const QDBusObjectPath& trackId, qlonglong positionUs);
+
+ signals:
+  void Seeked(qlonglong positionUs);
+
+ private:
+  QVariant Property(const char* name) const;
+  // Moves to `ms` and plays, as a jump does; nothing without a movie.
+  void JumpTo(qlonglong ms);
+
+  TMprisService* service_;
+};

@@ -1,0 +1,27 @@
+#include "app/desktop/MprisRoot.h"
+
+#include <QAction>
+#include <QGuiApplication>
+
+#include "app/Forms.h"
+#include "app/MainForm.h"
+#include "app/desktop/MprisService.h"
+#include "windows/BringForward.h"
+
+TMprisRoot::TMprisRoot(TMprisService* service) : QDBusAbstractAdaptor(service), service_(service) {}
+
+QString TMprisRoot::identity() const { return kApplicationTitle; }
+
+QString TMprisRoot::desktopEntry() const { return QGuiApplication::desktopFileName(); }
+
+void TMprisRoot::Raise() {
+  TMainForm& form = service_->Form();
+  form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+  ShowInFront(&form);
+  form.activateWindow();
+}
+
+void TMprisRoot::Quit() {
+  TMainForm& form = service_->Form();
+  service_->Post([&form] { form.mnExit->trigger(); });
+}

@@ -1,0 +1,213 @@
+// The player on a private session bus (the test runs under dbus-run-session):
+// its MPRIS service driven as the desktop's media controls do, and the
+// desktop's screen saver held off while, and only while, a movie plays.
+
+#include <QDBusConnectionInterface>
+#include <QDBusMetaType>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <memory>
+
+#include "PropertiesRecorder.h"
+#include "StandInScreenSaver.h"
+#include "app/desktop/DesktopLink.h"
+#include "app/desktop/MprisService.h"
+#include "playback/PlaybackFixture.h"
+
+namespace {
+
+const QString kName = QStringLiteral("org.mpris.MediaPlayer2.zemba_player");
+const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+
+class BusTest : public PlaybackTest {
+ protected:
+  static void SetUpTestSuite() { standIn = new StandInService; }
+  static void TearDownTestSuite() { delete standIn; }
+
+  void SetUp() override {
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    PlaybackTest::SetUp();
+    link = std::make_unique<TDesktopLink>(*MainForm, QDBusConnection::sessionBus());
+    ASSERT_EQ(link->Mpris().ServiceName(), kName);
+    recorder = std::make_unique<PropertiesRecorder>(client, kName);
+    before = standIn->Saver().Calls().size();
+  }
+
+  void TearDown() override {
+    recorder.reset();
+    link.reset();
+    PlaybackTest::TearDown();
+  }
+
+  // The reply of a call to the player's MPRIS object, through another
+  // connection, as a desktop makes it.
+  QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& args = {}) {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(kName, QStringLiteral("/org/mpris/MediaPlayer2"), interface, method);
+    message.setArguments(args);
+    QDBusPendingCall call = client.asyncCall(message);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return call.isFinished(); }, 5000)) << method.toStdString();
+    return call.reply();
+  }
+
+  // A command of the player interface, and the main loop's turn that runs it.
+  void Command(const QString& method, const QVariantList& args = {}) {
+    const QDBusMessage reply = Call(kPlayer, method, args);
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    QTest::qWait(50);
+  }
+
+  QVariant Get(const QString& property, const QString& interface = kPlayer) {
+    const QDBusMessage reply = Call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                    {interface, property});
+    if (reply.arguments().isEmpty()) return {};
+    return Plain(reply.arguments().first().value<QDBusVariant>().variant());
+  }
+
+  // A map that came over the bus as a D-Bus argument, as a plain map.
+  static QVariant Plain(const QVariant& value) {
+    if (value.canConvert<QDBusArgument>()) return qdbus_cast<QVariantMap>(value.value<QDBusArgument>());
+    return value;
+  }
+
+  QString Title() { return Get(QStringLiteral("Metadata")).toMap().value(QStringLiteral("xesam:title")).toString(); }
+
+  // Waits for the last announced value of a property to be `value`.
+  bool Announced(const QString& property, const QVariant& value) {
+    return QTest::qWaitFor([&] { return Plain(recorder->last.value(property)) == value; }, 5000);
+  }
+
+  // Screen-saver calls since the test began.
+  QStringList SaverCalls() const { return standIn->Saver().Calls().mid(before); }
+  bool SaverCallsAre(const QStringList& calls) {
+    return QTest::qWaitFor([&] { return SaverCalls() == calls; }, 5000);
+  }
+
+  static inline StandInService* standIn = nullptr;
+  QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client"));
+  std::unique_ptr<TDesktopLink> link;
+  std::unique_ptr<PropertiesRecorder> recorder;
+  qsizetype before = 0;
+};
+
+TEST_F(BusTest, NameAndIdentityOnTheBus) {
+  EXPECT_TRUE(client.interface()->isServiceRegistered(kName).value());
+  const QString root = QStringLiteral("org.mpris.MediaPlayer2");
+  EXPECT_EQ(Get(QStringLiteral("Identity"), root).toString(), "ZEMBA Video Player 2");
+  EXPECT_EQ(Get(QStringLiteral("CanQuit"), root).toBool(), true);
+  EXPECT_EQ(Get(QStringLiteral("SupportedUriSchemes"), root).toStringList(), QStringList{});
+  EXPECT_EQ(Get(QStringLiteral("CanControl")).toBool(), true);
+}
+
+TEST_F(BusTest, NoMovieCommandsChangeNothing) {
+  for (const char* method : {"PlayPause", "Play", "Pause", "Stop", "Next", "Previous"}) {
+    Command(QString::fromLatin1(method));
+  }
+  Command(QStringLiteral("Seek"), {QVariant::fromValue<qlonglong>(5000000)});
+  EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
+  EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+  EXPECT_EQ(Get(QStringLiteral("PlaybackStatus")).toString(), "Stopped");
+  EXPECT_EQ(Get(QStringLiteral("CanPlay")).toBool(), false);
+  EXPECT_EQ(Get(QStringLiteral("CanGoNext")).toBool(), false);
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+  EXPECT_EQ(SaverCalls(), QStringList{});
+}
+
+TEST_F(BusTest, PlayPauseNextAndWhatTheDesktopSees) {
+  List({clips::Path("m1_25fps.mpg"), clips::Path("wmv2.asf")});
+  Play(clips::Path("m1_25fps.mpg"));
+  EXPECT_TRUE(Announced(QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")));
+  EXPECT_EQ(Title(), "m1_25fps.mpg");
+  const QVariantMap metadata = Get(QStringLiteral("Metadata")).toMap();
+  EXPECT_NEAR(metadata.value(QStringLiteral("mpris:length")).toLongLong(), 4000000, 100000);
+  EXPECT_TRUE(metadata.value(QStringLiteral("mpris:trackid")).isValid());
+  EXPECT_EQ(Get(QStringLiteral("CanPause")).toBool(), true);
+
+  Command(QStringLiteral("PlayPause"));
+  EXPECT_TRUE(IsReady(Player()));
+  EXPECT_EQ(MainForm->lbStatus->text(), "Paused");
+  EXPECT_TRUE(Announced(QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")));
+
+  Command(QStringLiteral("PlayPause"));
+  EXPECT_TRUE(IsPlaying(Player()));
+  EXPECT_EQ(MainForm->lbStatus->text(), "Playing");
+  EXPECT_TRUE(Announced(QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")));
+
+  recorder->changes.clear();
+  Command(QStringLiteral("Next"));
+  EXPECT_EQ(Loaded(), "wmv2.asf");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder->changes.isEmpty(); }, 5000));
+  EXPECT_TRUE(recorder->changes.first().contains(QStringLiteral("Metadata")));
+  EXPECT_EQ(Title(), "wmv2.asf");
+  // Next passes through Ready on its way: the desktop sees the movie go on.
+  EXPECT_FALSE(recorder->changes.first().contains(QStringLiteral("PlaybackStatus")));
+
+  Command(QStringLiteral("Stop"));
+  EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+  EXPECT_TRUE(Announced(QStringLiteral("PlaybackStatus"), QStringLiteral("Stopped")));
+  Command(QStringLiteral("Pause"));  // serves Playing only
+  EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+}
+
+TEST_F(BusTest, SeekAndSetPositionMoveAndPlay) {
+  List({clips::Path("long120.mpg")});
+  Play(clips::Path("long120.mpg"));
+  ReadyAt(10000);
+  Command(QStringLiteral("Seek"), {QVariant::fromValue<qlonglong>(20000000)});
+  EXPECT_TRUE(IsPlaying(Player()));
+  EXPECT_GE(Player().Position(), 30000);
+  EXPECT_LT(Player().Position(), 32000);
+
+  const QVariant track = Get(QStringLiteral("Metadata")).toMap().value(QStringLiteral("mpris:trackid"));
+  Command(QStringLiteral("SetPosition"), {track, QVariant::fromValue<qlonglong>(60000000)});
+  EXPECT_GE(Player().Position(), 60000);
+  EXPECT_LT(Player().Position(), 62000);
+  // Another movie's position is ignored.
+  Command(QStringLiteral("SetPosition"),
+          {QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/zemba/VideoPlayer2/track/99"))),
+           QVariant::fromValue<qlonglong>(5000000)});
+  EXPECT_GE(Player().Position(), 60000);
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+}
+
+// Held off while playing; given back at pause, stop, the end of the list and
+// exit, each once.
+TEST_F(BusTest, ScreenSaverHeldOnlyWhilePlaying) {
+  List({clips::Path("short05.mpg")});
+  Play(clips::Path("short05.mpg"));
+  ASSERT_TRUE(SaverCallsAre({"Inhibit"})) << SaverCalls().join(", ").toStdString();
+  EXPECT_EQ(standIn->Saver().lastApplication, "ZEMBA Video Player 2");
+
+  MainForm->mnPause->trigger();
+  ASSERT_TRUE(SaverCallsAre({"Inhibit", "UnInhibit 1"})) << SaverCalls().join(", ").toStdString();
+  MainForm->mnPlay->trigger();
+  MainForm->mnStop->trigger();
+  ASSERT_TRUE(SaverCallsAre({"Inhibit", "UnInhibit 1", "Inhibit", "UnInhibit 2"}))
+      << SaverCalls().join(", ").toStdString();
+
+  // The end of the list: the movie ends with nothing left to play.
+  MainForm->mnPlay->trigger();
+  OpenForm->flbVideoFiles->Clear();
+  ASSERT_TRUE(SaverCallsAre({"Inhibit", "UnInhibit 1", "Inhibit", "UnInhibit 2", "Inhibit", "UnInhibit 3"}))
+      << SaverCalls().join(", ").toStdString();
+  EXPECT_TRUE(IsPlaying(Player()));
+
+  MainForm->mnFwd5Sec->trigger();  // plays from the start again
+  ASSERT_TRUE(SaverCallsAre({"Inhibit", "UnInhibit 1", "Inhibit", "UnInhibit 2", "Inhibit", "UnInhibit 3",
+                             "Inhibit"}));
+  link.reset();  // the program ends
+  EXPECT_EQ(SaverCalls().size(), 8) << SaverCalls().join(", ").toStdString();
+  EXPECT_EQ(SaverCalls().value(7), "UnInhibit 4");
+}
+
+TEST_F(BusTest, ScreenSaverGivenBackWhenALoadFails) {
+  List({clips::Path("m1_25fps.mpg"), clips::Path("random.mpg")});
+  Play(clips::Path("m1_25fps.mpg"));
+  ASSERT_TRUE(SaverCallsAre({"Inhibit"}));
+  MainForm->mnNext->trigger();  // random.mpg is no movie
+  ASSERT_FALSE(errors.isEmpty());
+  EXPECT_TRUE(SaverCallsAre({"Inhibit", "UnInhibit 1"})) << SaverCalls().join(", ").toStdString();
+}
+
+}  // namespace

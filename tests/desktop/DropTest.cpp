@@ -1,0 +1,114 @@
+// Files dropped onto the play-list window, and Qt's own texts in the user's language.
+
+#include <QCoreApplication>
+#include <QMimeData>
+#include <QTranslator>
+
+#include "app/desktop/DroppedFiles.h"
+#include "app/desktop/QtTranslations.h"
+#include "playlist/AddFiles.h"
+#include "playlistwindow/PlayListFixture.h"
+#include "support/Files.h"
+
+namespace {
+
+class DropTest : public PlayListTest {
+ protected:
+  // Drags `urls` over the play-list window and drops them; true when the
+  // window accepted the drag.
+  bool Drop(const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at(OpenForm->width() / 2, OpenForm->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(OpenForm, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(OpenForm, &drop);
+    // The files are added once the drop is over.
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+  }
+
+  QUrl File(const QString& name) const { return QUrl::fromLocalFile(folder.filePath(name)); }
+};
+
+TEST(DroppedFilesTest, LocalFilesOnlyMoviesFirst) {
+  QTemporaryDir dir;
+  for (const char* name : {"b.sub", "a.mpg", "c.TXT", "d.avi"}) {
+    ASSERT_TRUE(WriteFile(dir.filePath(QString::fromLatin1(name)), "x"));
+  }
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.mpg")));
+  const auto local = [&](const char* name) { return QUrl::fromLocalFile(dir.filePath(QString::fromLatin1(name))); };
+  const QStringList files = DroppedFiles({local("b.sub"), QUrl(QStringLiteral("https://example.org/e.mpg")),
+                                          local("a.mpg"), local("folder.mpg"), local("c.TXT"),
+                                          local("missing.mpg"), local("d.avi")});
+  EXPECT_EQ(files, (QStringList{dir.filePath("a.mpg"), dir.filePath("d.avi"), dir.filePath("b.sub"),
+                                dir.filePath("c.TXT")}));
+}
+
+// Two movies, an AVI file and a subtitle file dropped in one go (the
+// subtitle file first) end as four Adds in the navigator would.
+TEST_F(DropTest, AddsEachFileAsTheNavigatorsAdd) {
+  Put("m1_25fps.mpg", "Matrix.mpg");
+  Put("wmv2.asf", "Alien.asf");
+  Put("m4_23976.avi", "Brazil.avi");
+  ASSERT_TRUE(WriteFile(folder.filePath("Matrix.sub"), "{10}{50}Hello\r\n"));
+
+  ASSERT_TRUE(Drop({File("Matrix.sub"), File("Matrix.mpg"), File("Brazil.avi"), File("Alien.asf")}));
+
+  EXPECT_EQ(OpenForm->flbVideoFiles->Items(), (QStringList{"Alien.asf", "Brazil.mpg", "Matrix.mpg"}));
+  EXPECT_EQ(OpenForm->flbSubtitles->Items(), QStringList{"Matrix.sub"});
+  EXPECT_FALSE(QFileInfo::exists(folder.filePath("Brazil.avi")));
+  ASSERT_NE(FindMovByFileName(OpenForm->MovList, "Brazil.mpg"), nullptr);
+  EXPECT_EQ(FindMovByFileName(OpenForm->MovList, "Brazil.mpg")->MovFilePath, folder.filePath("Brazil.mpg"));
+  EXPECT_EQ(OpenForm->Subs.SubList().Size(), 1u);
+  // The last Add, of the subtitle file, selected it and its movie.
+  EXPECT_EQ(OpenForm->flbVideoFiles->SelectedName(), "Matrix.mpg");
+  EXPECT_EQ(OpenForm->flbSubtitles->SelectedName(), "Matrix.sub");
+  EXPECT_TRUE(OpenForm->flbVideoFiles->isEnabled());
+  EXPECT_TRUE(OpenForm->flbSubtitles->isEnabled());
+  EXPECT_TRUE(MainForm->mnShowSub->isEnabled());
+  // The navigator went to the files' folder, as the user would have.
+  EXPECT_EQ(OpenForm->DirectoryListBox->Directory(), QDir(folder.path()).canonicalPath());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+  // Dropped again: the same silent refusals as a second Add.
+  ASSERT_TRUE(Drop({File("Matrix.mpg"), File("Matrix.sub")}));
+  EXPECT_EQ(OpenForm->flbVideoFiles->Count(), 3);
+  EXPECT_EQ(OpenForm->flbSubtitles->Count(), 1);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(DropTest, RefusesAsAddDoes) {
+  ASSERT_TRUE(WriteFile(folder.filePath("Alone.sub"), "{10}{50}Hello\r\n"));
+  Put("m4_23976.avi", "Taken.avi");
+  Put("m1_25fps.mpg", "Taken.mpg");
+  ASSERT_TRUE(Drop({File("Alone.sub"), File("Taken.avi")}));
+  EXPECT_EQ(messages, (QStringList{kRenameFailedMessage, kUnpairedSubtitleMessage}));
+  EXPECT_EQ(OpenForm->flbVideoFiles->Count(), 0);
+  EXPECT_EQ(OpenForm->flbSubtitles->Count(), 0);
+}
+
+TEST_F(DropTest, IgnoresFoldersRemoteAddressesAndKindsTheNavigatorHides) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Folder.mpg")));
+  ASSERT_TRUE(WriteFile(folder.filePath("notes.doc"), "x"));
+  EXPECT_FALSE(Drop({File("Folder.mpg"), QUrl(QStringLiteral("https://example.org/Film.mpg"))}));
+  EXPECT_TRUE(Drop({File("notes.doc")}));
+  EXPECT_EQ(OpenForm->flbVideoFiles->Count(), 0);
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST(QtTranslationsTest, QtsOwnButtonsSpeakTheLocalesLanguage) {
+  QTranslator* german = InstallQtTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("de_DE")));
+  ASSERT_NE(german, nullptr);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+  QCoreApplication::removeTranslator(german);
+  delete german;
+  EXPECT_EQ(InstallQtTranslations(*QCoreApplication::instance(), QLocale(QLocale::Klingon)), nullptr);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+}
+
+}  // namespace

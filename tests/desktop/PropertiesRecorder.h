@@ -1,0 +1,30 @@
+#pragma once
+// Records the PropertiesChanged signals of the player's MPRIS object: for each,
+// the names of the changed properties, and the last value seen of each.
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+class PropertiesRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  PropertiesRecorder(QDBusConnection bus, const QString& service) {
+    bus.connect(service, QStringLiteral("/org/mpris/MediaPlayer2"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+                this, SLOT(Record(QString, QVariantMap, QStringList)));
+  }
+
+  QList<QStringList> changes;
+  QVariantMap last;
+
+ public slots:
+  void Record(const QString& interface, const QVariantMap& changed, const QStringList&) {
+    if (interface != QLatin1String("org.mpris.MediaPlayer2.Player")) return;
+    changes.push_back(changed.keys());
+    for (auto it = changed.begin(); it != changed.end(); ++it) last.insert(it.key(), it.value());
+  }
+};
