@@ -6,9 +6,10 @@ BUILD_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libmpv-dev fonts-dejavu-core libxss-dev qt6-translations-l10n
 )
-# dbus-daemon: the desktop tests run on a private session bus (dbus-run-session).
+# dbus-daemon: the desktop tests run on a private session bus (dbus-run-session);
+# xvfb: and suspend the screen saver of an X server of their own.
 TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev ffmpeg dbus-daemon
+  libgtest-dev libgmock-dev libbenchmark-dev ffmpeg dbus-daemon xvfb
 )
 # Only for tools/check_package.sh: the package's lint, and the clean system root.
 PACKAGE_CHECK_PACKAGES=(

@@ -174,8 +174,8 @@ TEST_F(BusTest, SeekAndSetPositionMoveAndPlay) {
 // Held off while playing; given back at pause, stop, the end of the list and
 // exit, each once.
 TEST_F(BusTest, ScreenSaverHeldOnlyWhilePlaying) {
-  List({clips::Path("short05.mpg")});
-  Play(clips::Path("short05.mpg"));
+  List({clips::Path("m1_25fps.mpg")});
+  Play(clips::Path("m1_25fps.mpg"));
   ASSERT_TRUE(SaverCallsAre({"Inhibit"})) << SaverCalls().join(", ").toStdString();
   EXPECT_EQ(standIn->Saver().lastApplication, "ZEMBA Video Player 2");
 
@@ -189,6 +189,8 @@ TEST_F(BusTest, ScreenSaverHeldOnlyWhilePlaying) {
   // The end of the list: the movie ends with nothing left to play.
   MainForm->mnPlay->trigger();
   OpenForm->flbVideoFiles->Clear();
+  Player().Seek(3500);
+  Player().Play();
   ASSERT_TRUE(SaverCallsAre({"Inhibit", "UnInhibit 1", "Inhibit", "UnInhibit 2", "Inhibit", "UnInhibit 3"}))
       << SaverCalls().join(", ").toStdString();
   EXPECT_TRUE(IsPlaying(Player()));

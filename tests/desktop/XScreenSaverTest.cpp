@@ -1,0 +1,73 @@
+// The X server's own screen saver, suspended and let go, on a virtual X server
+// of the test's own (skipped when Xvfb is not installed).
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/desktop/XScreenSaver.h"
+
+// After Qt: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/extensions/scrnsaver.h>
+
+namespace {
+
+class XServer {
+ public:
+  XServer() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) return;
+    // -displayfd: the server picks a free display and reports its number.
+    process_.start(xvfb, {"-displayfd", "1", "-screen", "0", "320x240x24", "-nolisten", "tcp"});
+    if (!QTest::qWaitFor([&] { return process_.canReadLine(); }, 10000)) return;
+    const QByteArray name = ":" + process_.readLine().trimmed();
+    display_ = XOpenDisplay(name.constData());
+  }
+  ~XServer() {
+    if (display_) XCloseDisplay(display_);
+    process_.kill();
+    process_.waitForFinished();
+  }
+  Display* Get() const { return display_; }
+
+  // Whether the saver is on now.
+  bool SaverOn() const {
+    XScreenSaverInfo info{};
+    XScreenSaverQueryInfo(display_, DefaultRootWindow(display_), &info);
+    return info.state == ScreenSaverOn;
+  }
+
+ private:
+  QProcess process_;
+  Display* display_ = nullptr;
+};
+
+TEST(XScreenSaverTest, SuspendedUntilLetGo) {
+  XServer server;
+  if (!server.Get()) GTEST_SKIP() << "no Xvfb";
+  TXScreenSaver saver(server.Get());
+  ASSERT_TRUE(saver.Available());
+  saver.Suspend(true);
+  // Blank after one second of idleness.
+  XSetScreenSaver(server.Get(), 1, 0, DefaultBlanking, DefaultExposures);
+  XResetScreenSaver(server.Get());
+  XSync(server.Get(), False);
+  QTest::qWait(2500);
+  EXPECT_FALSE(server.SaverOn());
+
+  saver.Suspend(false);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.SaverOn(); }, 5000));
+}
+
+TEST(XScreenSaverTest, NothingWithoutX11) {
+  // The tests run on the offscreen platform: no X connection to use.
+  TXScreenSaver saver;
+  EXPECT_FALSE(saver.Available());
+  saver.Suspend(true);
+  EXPECT_FALSE(saver.Suspended());
+}
+
+}  // namespace
