@@ -77,8 +77,18 @@ class BusTest : public PlaybackTest {
     return QTest::qWaitFor([&] { return Plain(recorder->last.value(property)) == value; }, 5000);
   }
 
-  // Screen-saver calls since the test began.
-  QStringList SaverCalls() const { return standIn->Saver().Calls().mid(before); }
+  // Screen-saver calls since the test began, the cookies numbered from 1 in
+  // the order the service gave them out.
+  QStringList SaverCalls() const {
+    QStringList calls = standIn->Saver().Calls().mid(before);
+    QStringList cookies;
+    for (QString& call : calls) {
+      const QString cookie = call.section(' ', 1);
+      if (!cookies.contains(cookie)) cookies.push_back(cookie);
+      call = call.section(' ', 0, 0) + ' ' + QString::number(cookies.indexOf(cookie) + 1);
+    }
+    return calls;
+  }
   bool SaverCallsAre(const QStringList& calls) {
     return QTest::qWaitFor([&] { return SaverCalls() == calls; }, 5000);
   }
@@ -176,14 +186,15 @@ TEST_F(BusTest, SeekAndSetPositionMoveAndPlay) {
 TEST_F(BusTest, ScreenSaverHeldOnlyWhilePlaying) {
   List({clips::Path("m1_25fps.mpg")});
   Play(clips::Path("m1_25fps.mpg"));
-  ASSERT_TRUE(SaverCallsAre({"Inhibit"})) << SaverCalls().join(", ").toStdString();
+  ASSERT_TRUE(SaverCallsAre({"Inhibit 1"})) << SaverCalls().join(", ").toStdString();
   EXPECT_EQ(standIn->Saver().lastApplication, "ZEMBA Video Player 2");
 
   MainForm->mnPause->trigger();
-  ASSERT_TRUE(SaverCallsAre({"Inhibit", "UnInhibit 1"})) << SaverCalls().join(", ").toStdString();
+  ASSERT_TRUE(SaverCallsAre({"Inhibit 1", "UnInhibit 1"})) << SaverCalls().join(", ").toStdString();
   MainForm->mnPlay->trigger();
+  ASSERT_TRUE(SaverCallsAre({"Inhibit 1", "UnInhibit 1", "Inhibit 2"}));
   MainForm->mnStop->trigger();
-  ASSERT_TRUE(SaverCallsAre({"Inhibit", "UnInhibit 1", "Inhibit", "UnInhibit 2"}))
+  ASSERT_TRUE(SaverCallsAre({"Inhibit 1", "UnInhibit 1", "Inhibit 2", "UnInhibit 2"}))
       << SaverCalls().join(", ").toStdString();
 
   // The end of the list: the movie ends with nothing left to play.
@@ -191,25 +202,23 @@ TEST_F(BusTest, ScreenSaverHeldOnlyWhilePlaying) {
   OpenForm->flbVideoFiles->Clear();
   Player().Seek(3500);
   Player().Play();
-  ASSERT_TRUE(SaverCallsAre({"Inhibit", "UnInhibit 1", "Inhibit", "UnInhibit 2", "Inhibit", "UnInhibit 3"}))
-      << SaverCalls().join(", ").toStdString();
+  const QStringList ended{"Inhibit 1", "UnInhibit 1", "Inhibit 2", "UnInhibit 2", "Inhibit 3", "UnInhibit 3"};
+  ASSERT_TRUE(SaverCallsAre(ended)) << SaverCalls().join(", ").toStdString();
   EXPECT_TRUE(IsPlaying(Player()));
 
   MainForm->mnFwd5Sec->trigger();  // plays from the start again
-  ASSERT_TRUE(SaverCallsAre({"Inhibit", "UnInhibit 1", "Inhibit", "UnInhibit 2", "Inhibit", "UnInhibit 3",
-                             "Inhibit"}));
-  link.reset();  // the program ends
-  EXPECT_EQ(SaverCalls().size(), 8) << SaverCalls().join(", ").toStdString();
-  EXPECT_EQ(SaverCalls().value(7), "UnInhibit 4");
+  ASSERT_TRUE(SaverCallsAre(ended + QStringList{"Inhibit 4"}));
+  link.reset();  // the program ends: given back before it goes, without waiting on the loop
+  EXPECT_EQ(SaverCalls(), ended + QStringList({"Inhibit 4", "UnInhibit 4"}));
 }
 
 TEST_F(BusTest, ScreenSaverGivenBackWhenALoadFails) {
   List({clips::Path("m1_25fps.mpg"), clips::Path("random.mpg")});
   Play(clips::Path("m1_25fps.mpg"));
-  ASSERT_TRUE(SaverCallsAre({"Inhibit"}));
+  ASSERT_TRUE(SaverCallsAre({"Inhibit 1"}));
   MainForm->mnNext->trigger();  // random.mpg is no movie
   ASSERT_FALSE(errors.isEmpty());
-  EXPECT_TRUE(SaverCallsAre({"Inhibit", "UnInhibit 1"})) << SaverCalls().join(", ").toStdString();
+  EXPECT_TRUE(SaverCallsAre({"Inhibit 1", "UnInhibit 1"})) << SaverCalls().join(", ").toStdString();
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTranslator>
 
 #include "app/desktop/DroppedFiles.h"
 #include "app/desktop/QtTranslations.h"
+#include "platform/DirectoryListBox.h"
 #include "playlist/AddFiles.h"
 #include "playlistwindow/PlayListFixture.h"
 #include "support/Files.h"
@@ -61,7 +63,7 @@ TEST_F(DropTest, AddsEachFileAsTheNavigatorsAdd) {
   EXPECT_EQ(OpenForm->flbSubtitles->Items(), QStringList{"Matrix.sub"});
   EXPECT_FALSE(QFileInfo::exists(folder.filePath("Brazil.avi")));
   ASSERT_NE(FindMovByFileName(OpenForm->MovList, "Brazil.mpg"), nullptr);
-  EXPECT_EQ(FindMovByFileName(OpenForm->MovList, "Brazil.mpg")->MovFilePath, folder.filePath("Brazil.mpg"));
+  EXPECT_EQ(FindMovByFileName(OpenForm->MovList, "Brazil.mpg")->Data.MovFilePath, folder.filePath("Brazil.mpg"));
   EXPECT_EQ(OpenForm->Subs.SubList().Size(), 1u);
   // The last Add, of the subtitle file, selected it and its movie.
   EXPECT_EQ(OpenForm->flbVideoFiles->SelectedName(), "Matrix.mpg");
@@ -107,7 +109,7 @@ TEST(QtTranslationsTest, QtsOwnButtonsSpeakTheLocalesLanguage) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
   QCoreApplication::removeTranslator(german);
   delete german;
-  EXPECT_EQ(InstallQtTranslations(*QCoreApplication::instance(), QLocale(QLocale::Klingon)), nullptr);
+  EXPECT_EQ(InstallQtTranslations(*QCoreApplication::instance(), QLocale(QLocale::Zulu)), nullptr);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
 }
 

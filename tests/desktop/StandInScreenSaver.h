@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in for the desktop's screen-saver service on the test's private bus,
 // answering in a thread of its own (the player may wait for its answer on the
-// GUI thread at exit). It records the calls in order: "Inhibit" and
-// "UnInhibit <cookie>"; cookies count from 1.
+// GUI thread at exit). It records the calls in order, each with its cookie:
+// "Inhibit <cookie given>" and "UnInhibit <cookie>".
 
 #include <QDBusConnection>
 #include <QMutex>
@@ -23,10 +23,10 @@ class StandInScreenSaver : public QObject {
  public slots:
   uint Inhibit(const QString& application, const QString& reason) {
     QMutexLocker lock(&mutex_);
-    calls_.push_back(QStringLiteral("Inhibit"));
+    calls_.push_back(QStringLiteral("Inhibit %1").arg(++cookies_));
     lastApplication = application;
     lastReason = reason;
-    return ++cookies_;
+    return cookies_;
   }
   void UnInhibit(uint cookie) {
     QMutexLocker lock(&mutex_);
@@ -57,7 +57,6 @@ class StandInService {
     bus_.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
     thread_.quit();
     thread_.wait();
-    saver_.moveToThread(QThread::currentThread());
     QDBusConnection::disconnectFromBus(QStringLiteral("standin"));
   }
   bool Registered() const { return bus_.isConnected(); }
