@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Checks the player as a desktop sees it, on a virtual X server with a private
+# session bus: the window class that the desktop entry names, the X server's
+# screen saver held off while a movie plays and back once it is paused, and
+# the media controls (MPRIS) driving the player.
+#
+#   tools/desktop_check.sh MOVIE [PLAY_SECONDS]
+#
+# MOVIE (an .mpg, at least PLAY_SECONDS long) is copied into a temporary folder,
+# added through the play list and played; the screen saver is set to 5 seconds
+# and its state read every second for PLAY_SECONDS (default 30). Environment:
+#   ZEMBA_PLAYER  the program (default: build/app/zemba-player of this checkout)
+# Debian packages it needs: xvfb, xdotool, x11-utils (xprop, xwininfo),
+# x11-xserver-utils (xset), dbus-daemon, libglib2.0-bin (gdbus), python3.
+set -euo pipefail
+
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ZEMBA_PRIVATE_BUS:-}" ]; then
+  exec env ZEMBA_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+[ $# -ge 1 ] || { echo "usage: $0 MOVIE [PLAY_SECONDS]" >&2; exit 2; }
+here=$(cd "$(dirname "$0")/.." && pwd)
+player=${ZEMBA_PLAYER:-$here/build/app/zemba-player}
+movie=$(realpath "$1")
+play_seconds=${2:-30}
+saver_seconds=5
+title="ZEMBA Video Player 2"
+mpris=org.mpris.MediaPlayer2.zemba_player
+
+folder=$(mktemp -d)
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+xvfb_pid=
+player_pid=
+cleanup() {
+  if [ -n "$player_pid" ]; then kill "$player_pid" 2>/dev/null || true; wait "$player_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$folder"
+  return 0
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# The X screen saver's state: 0 off, 1 on (libXss).
+saver_state() {
+  python3 - <<'PY'
+import ctypes, ctypes.util
+class Info(ctypes.Structure):
+    _fields_ = [("window", ctypes.c_ulong), ("state", ctypes.c_int), ("kind", ctypes.c_int),
+                ("til_or_since", ctypes.c_ulong), ("idle", ctypes.c_ulong), ("event_mask", ctypes.c_ulong)]
+x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+xss = ctypes.cdll.LoadLibrary(ctypes.util.find_library("Xss"))
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+xss.XScreenSaverQueryInfo.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Info)]
+d = x11.XOpenDisplay(None)
+info = Info()
+xss.XScreenSaverQueryInfo(d, x11.XDefaultRootWindow(d), ctypes.byref(info))
+print(info.state)
+PY
+}
+property() {
+  gdbus call --session --dest $mpris --object-path /org/mpris/MediaPlayer2 \
+    --method org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2.Player "$1"
+}
+command() {
+  gdbus call --session --dest $mpris --object-path /org/mpris/MediaPlayer2 --method "$1" >/dev/null
+}
+
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+
+cp "$movie" "$folder/movie.mpg"
+(cd "$folder" && exec "$player") &
+player_pid=$!
+for _ in $(seq 100); do xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 && break; sleep 0.1; done
+main=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
+[ -n "$main" ] || fail "no main window"
+# Set while the program is connected: the server keeps it until its last client goes.
+xset s "$saver_seconds" 0
+
+echo "== window class"
+class=$(xprop -id "$main" WM_CLASS)
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$here/packaging/org.zemba.VideoPlayer2.desktop")
+echo "$class; desktop entry: StartupWMClass=$entry_class"
+[[ "$class" == *"\"$entry_class\""* ]] || fail "StartupWMClass does not match the window class"
+
+echo "== play through the play list"
+xdotool key --window "$main" ctrl+o
+sleep 1
+list=$(xdotool search --onlyvisible --name "^Play List\$" | head -1)
+[ -n "$list" ] || fail "no play list"
+eval "$(xdotool getwindowgeometry --shell "$list")"
+# The navigator's first file, then the first entry of Video Files: double-clicks.
+xdotool mousemove $((X + 260)) $((Y + 336)) click --repeat 2 --delay 80 1
+sleep 1
+xdotool mousemove $((X + 40)) $((Y + 24)) click --repeat 2 --delay 80 1
+for _ in $(seq 100); do property PlaybackStatus | grep -q Playing && break; sleep 0.1; done
+property PlaybackStatus | grep -q Playing || fail "the movie does not play"
+property Metadata
+
+echo "== screen saver ($saver_seconds s) while playing, $play_seconds s"
+on=0
+for second in $(seq "$play_seconds"); do
+  sleep 1
+  state=$(saver_state)
+  [ "$state" = 0 ] || on=$((on + 1))
+  [ $((second % 10)) = 0 ] && echo "  ${second}s: saver state $state, $(property PlaybackStatus)"
+done
+[ "$on" = 0 ] || fail "the screen saver came on $on times while playing"
+
+echo "== paused through MPRIS: the screen saver comes back"
+command org.mpris.MediaPlayer2.Player.PlayPause
+property PlaybackStatus
+came=
+for _ in $(seq $((saver_seconds * 2 + 5))); do
+  sleep 1
+  [ "$(saver_state)" = 1 ] && { came=1; break; }
+done
+[ -n "$came" ] || fail "the screen saver did not come back after the pause"
+echo "  saver on"
+
+echo "== Quit through MPRIS"
+command org.mpris.MediaPlayer2.Quit
+for _ in $(seq 50); do kill -0 "$player_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$player_pid" 2>/dev/null && fail "the program did not end"
+player_pid=
+echo "OK"
