@@ -2,9 +2,8 @@
 // message loop until the main window closes.
 
 #include <QApplication>
-#include <clocale>
-
 #include <QDBusConnection>
+#include <clocale>
 
 #include "app/Forms.h"
 #include "app/MainForm.h"

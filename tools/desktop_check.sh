@@ -73,7 +73,7 @@ export DISPLAY=":$display"
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 cp "$movie" "$folder/movie.mpg"
-(cd "$folder" && exec "$player") &
+(cd "$folder" && exec "$player" >/dev/null 2>&1) &
 player_pid=$!
 for _ in $(seq 100); do xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 && break; sleep 0.1; done
 main=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
@@ -88,7 +88,7 @@ echo "$class; desktop entry: StartupWMClass=$entry_class"
 [[ "$class" == *"\"$entry_class\""* ]] || fail "StartupWMClass does not match the window class"
 
 echo "== play through the play list"
-xdotool key --window "$main" ctrl+o
+xdotool key --window "$main" ctrl+o 2>/dev/null
 sleep 1
 list=$(xdotool search --onlyvisible --name "^Play List\$" | head -1)
 [ -n "$list" ] || fail "no play list"
