@@ -19,8 +19,9 @@ TDesktopLink::TDesktopLink(TMainForm& form, const QDBusConnection& bus)
 }
 
 TDesktopLink::~TDesktopLink() {
-  xSaver_->Suspend(false);
-  delete sessionSaver_;  // waits until the service has the release
+  // Waits until the service has the release; the X server's saver is let go
+  // with xSaver_.
+  delete sessionSaver_;
 }
 
 void TDesktopLink::Schedule() {

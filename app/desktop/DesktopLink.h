@@ -11,8 +11,6 @@
 #include <QObject>
 #include <memory>
 
-#include "app/desktop/MprisState.h"
-
 class TMainForm;
 class TMprisService;
 class TSessionScreenSaver;
