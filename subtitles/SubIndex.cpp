@@ -32,6 +32,7 @@ void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& i
   // A reading's entries stand together in the list, so the walk ends after them.
   // (A reading holds the entries of one file name only.)
   bool inReading = false;
+  std::vector<TSubCover::TEntry> entries;
   for (const ListRecordSub* node = list.Head(); node; node = node->Next) {
     if (node->Reading != reading) {
       if (inReading) break;
@@ -41,7 +42,11 @@ void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& i
     const SubRecordView data = node->Data();
     index.SubStarts.push_back(FrameNumberOf(data.StartFrame));
     index.SubEnds.push_back(FrameNumberOf(data.EndFrame));
+    entries.push_back({index.SubStarts.back(), index.SubEnds.back(), node});
   }
+  // The list runs newest first: the last entry of the file at its head.
+  std::reverse(entries.begin(), entries.end());
+  index.Cover.Build(std::move(entries));
   // Already falling for a file in time order: then the sort only checks.
   const auto falling = std::greater<int32_t>();
   if (!std::is_sorted(index.SubStarts.begin(), index.SubStarts.end(), falling)) {

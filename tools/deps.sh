@@ -4,7 +4,7 @@
 BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libmpv-dev fonts-dejavu-core
+  libmpv-dev libuchardet-dev fonts-dejavu-core fonts-liberation2
 )
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg

@@ -143,6 +143,22 @@ TEST_F(SubDrawing, AllLinesEmptyPaintNothing) {
   EXPECT_FALSE(AnyIn(layer.Snapshot(), 0, kH, Painted));
 }
 
+TEST_F(SubDrawing, ANewSubtitleTakesTheOldOnesPlaceAndEmptyLinesWipeIt) {
+  const QImage alone = Draw("In", "", "");
+  Draw("A long first line", "a second", "and a third one");
+  TFontDialog fd(nullptr, QStringLiteral("fd"), QFont(QStringLiteral("Arial"), 22));
+  TColorDialog cd(nullptr, QStringLiteral("cd"), kText);
+  TColorDialog cdBk(nullptr, QStringLiteral("cdBk"), kBand);
+  const TSubStyle style = SubStyleOf(fd, cd, cdBk, true);
+  DataRecordSub lines;
+  lines.Line1 = QStringLiteral("In");
+  DrawSubLines(layer, style, lines);
+  EXPECT_EQ(layer.Snapshot(), alone);
+  EXPECT_EQ(layer.Lines(), QStringList{QStringLiteral("In")});
+  DrawSubLines(layer, style, DataRecordSub{});
+  EXPECT_FALSE(AnyIn(layer.Snapshot(), 0, kH, Painted));
+}
+
 TEST_F(SubDrawing, TheLayerIsWipedWhenTheWindowResizes) {
   Draw("one", "", "");
   ASSERT_FALSE(layer.IsEmpty());
