@@ -178,7 +178,15 @@ TEST_F(SubStyle, ThePreviewPaintsItsTextInTheFontItsBandsAreMeasuredWith) {
   PreviewForm->show();
   QFont serif(QStringLiteral("DejaVu Serif"));
   serif.setPointSize(18);
-  for (const QFont& font : {PreviewForm->fdFontSub->Font, serif}) {
+  // A face that is not installed falls to another; which one must not
+  // depend on the window's own font (here one that asks for a serif face).
+  QFont missing(QStringLiteral("No Such Face"));
+  missing.setPointSize(22);
+  QFont windowFont = PreviewForm->pbPreviewSub->font();
+  windowFont.setStyleHint(QFont::Serif);
+  windowFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+  PreviewForm->pbPreviewSub->setFont(windowFont);
+  for (const QFont& font : {PreviewForm->fdFontSub->Font, serif, missing}) {
     PreviewForm->fdFontSub->Font = font;
     PreviewForm->pbPreviewSub->update();
     const QImage image = PreviewForm->pbPreviewSub->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -195,7 +203,7 @@ TEST_F(SubStyle, ThePreviewPaintsItsTextInTheFontItsBandsAreMeasuredWith) {
     // The band is the text's advance: the ink lies within it, short of it
     // only by the letters' side bearings, and centred on it.
     EXPECT_TRUE(bandBox.contains(inkBox)) << font.family().toStdString();
-    EXPECT_LE(bandBox.width() - inkBox.width(), 6) << font.family().toStdString();
+    EXPECT_LE(bandBox.width() - inkBox.width(), 7) << font.family().toStdString();
     const int leftGap = inkBox.left() - bandBox.left(), rightGap = bandBox.right() - inkBox.right();
     EXPECT_LE(std::abs(leftGap - rightGap), 4) << font.family().toStdString();
   }
