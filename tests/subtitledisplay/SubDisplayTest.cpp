@@ -194,7 +194,7 @@ TEST_F(SubDisplay, TheScreenAlwaysShowsTheEntryThatIsDue) {
   EXPECT_EQ(OnScreen().rows, 1) << "stopped: back at frame 0";
 
   // Into Long, then played on while In starts over it and both end.
-  MainForm->JumpTo(41800);
+  MainForm->JumpTo(41600);
   const Shown longEntry = OnScreen();
   EXPECT_EQ(longEntry.rows, 3) << "jumped into Long";
   QTRY_VERIFY_WITH_TIMEOUT(OnScreen().rows == 1, 3000);
