@@ -23,6 +23,10 @@ constexpr TKnownCodePage kKnown[] = {
     {"ISO-8859-9", "CP1254"},      {"ISO-8859-2", "ISO-8859-2"},  {"ISO-8859-5", "ISO-8859-5"},
     {"ISO-8859-7", "ISO-8859-7"},  {"ISO-8859-15", "ISO-8859-15"}, {"KOI8-R", "KOI8-R"},
     {"KOI8-U", "KOI8-U"},
+    // Cyrillic text with few capitals reads much alike in these DOS and Mac
+    // code pages; a subtitle file in one of them is all but unknown, while
+    // the detector takes Windows-1251 text of that kind for them.
+    {"MAC-CYRILLIC", "CP1251"},    {"IBM866", "CP1251"},          {"IBM855", "CP1251"},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 // names it: one of Windows-1250 to 1254 or, where the text shows it, one of
 // their ISO 8859 and KOI8 relatives. ISO-8859-1 and ISO-8859-9 come back as
 // CP1252 and CP1254, which hold all of their letters and the typographic
-// marks besides. None when the bytes tell nothing usable: plain ASCII, too
-// little text, or a code page of another script.
+// marks besides; the DOS and Mac Cyrillic code pages as CP1251. None when
+// the bytes tell nothing usable: plain ASCII, too little text, or a code page
+// of another script.
 std::optional<QByteArray> DetectLegacyCodePage(std::string_view bytes);

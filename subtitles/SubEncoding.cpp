@@ -245,12 +245,13 @@ TSubTextDecoder TakeTextEncoding(std::string_view& bytes, const TLegacyCodePage&
   if (IsMultiByteUtf8(bytes)) return TSubTextDecoder::Utf8();
   if (legacy.Detect) {
     // Only the upper half differs between code pages: a file without it reads
-    // the same in all. A stretch of text around its first national letters
-    // tells the code page as well as the whole file of many megabytes would.
+    // the same in all. A stretch of text from its first national letters (a
+    // few hundred subtitle lines) tells the code page as well as the whole
+    // file would, and the detector reads only some megabytes a second.
     const auto high = std::find_if(bytes.begin(), bytes.end(),
                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (high != bytes.end()) {
-      constexpr std::size_t kBefore = 4096, kSample = 1u << 20;
+      constexpr std::size_t kBefore = 1024, kSample = 32u << 10;
       const auto from = static_cast<std::size_t>(high - bytes.begin());
       const std::size_t start = from > kBefore ? from - kBefore : 0;
       if (const std::optional<QByteArray> detected = DetectLegacyCodePage(bytes.substr(start, kSample))) {

@@ -10,7 +10,7 @@ READING = {
     "BM_ReadTimeBased": "time-based, single-byte",
     "BM_ReadFrameBasedUtf8": "frame-based, UTF-8",
     "BM_ReadTimeBasedUtf8": "time-based, UTF-8",
-    "BM_ReadTimeBasedDetected": "time-based, single-byte, code page found from the text",
+    "BM_ReadTimeBasedDetected": "time-based, Windows-1251 Cyrillic, code page found from the text",
 }
 SEARCH = "BM_ShowStepSearch"
 REDECISION = "BM_SeekRedecision"

@@ -114,6 +114,21 @@ TEST_P(LegacyFile, KeepsEveryLetterUnderAnEnglishUtf8Locale) {
 INSTANTIATE_TEST_SUITE_P(Languages, LegacyFile, testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LegacyFile, RussianTextTheDetectorTakesForMacCyrillicReadsAsWindows1251) {
+  // Few capitals: the detector names the Mac code page, whose small letters
+  // are those of Windows-1251.
+  const QStringList lines(5, QStringLiteral("Где ты был всю ночь? Я не знаю, что делать."));
+  const std::string bytes = FrameFile(lines, "CP1251");
+  EXPECT_EQ(DetectLegacyCodePage(bytes), QByteArray("CP1251"));
+  SubFiles files;
+  setenv("LC_ALL", "C.UTF-8", 1);
+  TSubtitleStore store;
+  unsetenv("LC_ALL");
+  store.SetSubRate(40, 25);
+  store.LoadSubFile(files.Write(QStringLiteral("m.sub"), bytes), nullptr);
+  EXPECT_EQ(FileOrder(store.SubList(), QStringLiteral("m.sub")).at(0).Line1, lines[0]);
+}
+
 TEST(LegacyFile, AForcedCodePageIsUsedAsItStands) {
   SubFiles files;
   const QString path = files.Write(QStringLiteral("m.sub"), FrameFile(kLanguages[2].lines, "CP1251"));
@@ -126,9 +141,10 @@ TEST(LegacyFile, AForcedCodePageIsUsedAsItStands) {
 }
 
 TEST(LegacyFile, TooLittleTextFallsBackToTheLocale) {
-  // One short word tells the detector nothing; the locale's code page reads it.
+  // Two short words tell the detector nothing usable (it names an Arabic
+  // code page); the locale's code page reads them.
   SubFiles files;
-  const std::string bytes = "{1}{2}" + *Encode(QStringLiteral("Ёж"), "CP1251") + "\r\n";
+  const std::string bytes = "{1}{2}" + *Encode(QStringLiteral("Где ты?"), "CP1251") + "\r\n";
   const QString path = files.Write(QStringLiteral("m.sub"), bytes);
   EXPECT_EQ(DetectLegacyCodePage(bytes), std::nullopt);
   setenv("LC_ALL", "ru_RU.UTF-8", 1);
@@ -136,7 +152,7 @@ TEST(LegacyFile, TooLittleTextFallsBackToTheLocale) {
   unsetenv("LC_ALL");
   store.SetSubRate(40, 25);
   store.LoadSubFile(path, nullptr);
-  EXPECT_EQ(FileOrder(store.SubList(), QStringLiteral("m.sub")).at(0).Line1, QStringLiteral("Ёж"));
+  EXPECT_EQ(FileOrder(store.SubList(), QStringLiteral("m.sub")).at(0).Line1, QStringLiteral("Где ты?"));
 }
 
 }  // namespace
