@@ -72,10 +72,7 @@ void FollowShowSubCheck(bool checked) {
     ShowSubsAfterJump();
     return;
   }
-  DataRecordSub& lines = OpenForm->Subs.DataSub();
-  lines.Line1.clear();
-  lines.Line2.clear();
-  lines.Line3.clear();
+  EmptySubOnScreen(OpenForm->Subs);
   WipeCurrentSub();
 }
 

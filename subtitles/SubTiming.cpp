@@ -29,13 +29,14 @@ void CopyLines(const ListRecordSub& node, DataRecordSub& onScreen) {
   onScreen.Line3 = entry.Line3.toString();
 }
 
-void EmptyLines(DataRecordSub& onScreen) {
+}  // namespace
+
+void EmptySubOnScreen(TSubtitleStore& subs) {
+  DataRecordSub& onScreen = subs.DataSub();
   onScreen.Line1.clear();
   onScreen.Line2.clear();
   onScreen.Line3.clear();
 }
-
-}  // namespace
 
 void ShowSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
                const std::function<void()>& drawSub) {
@@ -58,7 +59,7 @@ bool HideSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& s
   const TSubIndex& index = subs.Index();
   for (int32_t f = *now + 1; f <= *now + kSubLookAhead; ++f) {
     if (!FindSubEnd(index, index.SubCount, f)) continue;
-    EmptyLines(subs.DataSub());
+    EmptySubOnScreen(subs);
     wipe();
     return true;
   }
@@ -71,6 +72,6 @@ void ShowCoveringSub(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleSt
   if (node) {
     CopyLines(*node, subs.DataSub());
   } else {
-    EmptyLines(subs.DataSub());
+    EmptySubOnScreen(subs);
   }
 }

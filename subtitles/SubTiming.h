@@ -36,6 +36,9 @@ std::optional<int32_t> SubFrameAt(const IMediaPlayer& player, int32_t msPerFrame
 void ShowSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
                const std::function<void()>& drawSub);
 
+// Empties the lines of the subtitle on screen (DataSub).
+void EmptySubOnScreen(TSubtitleStore& subs);
+
 // When an entry of the paired file ends at one of the next five frames:
 // empties the subtitle on screen and has wipe take it off the screen at once.
 // Returns whether an end was found.
