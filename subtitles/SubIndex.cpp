@@ -42,7 +42,13 @@ void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& i
     const SubRecordView data = node->Data();
     index.SubStarts.push_back(FrameNumberOf(data.StartFrame));
     index.SubEnds.push_back(FrameNumberOf(data.EndFrame));
-    entries.push_back({index.SubStarts.back(), index.SubEnds.back(), node});
+    // The show step looks entries up by the decimal text of their start, so a
+    // start written otherwise (with leading zeros) is never shown; nor is it
+    // after a jump.
+    const QByteArray start = QByteArray::number(index.SubStarts.back());
+    if (data.StartFrame == QUtf8StringView(start)) {
+      entries.push_back({index.SubStarts.back(), index.SubEnds.back(), node});
+    }
   }
   // The list runs newest first: the last entry of the file at its head.
   std::reverse(entries.begin(), entries.end());

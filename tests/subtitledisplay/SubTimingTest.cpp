@@ -87,6 +87,11 @@ TEST(SubTiming, AStartWrittenWithLeadingZerosIsNeverShown) {
   for (int32_t position = 3800; position <= 4100; position += 40) {
     EXPECT_TRUE(ShownAt(subs, position).empty()) << position;
   }
+  // Nor after a jump into it.
+  FakePlayer player;
+  player.position = 6000;
+  ShowCoveringSub(player, 40, subs.store);
+  EXPECT_TRUE(subs.store.DataSub().Line1.isEmpty());
 }
 
 TEST(SubTiming, FramesAreCountedWithTheMovieExactRate) {
