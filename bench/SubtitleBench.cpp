@@ -1,8 +1,11 @@
-// Subtitle reading speed (MB/s) on generated 20 MB files of each format, and
-// the cost of one show step (five index searches) over 100 000 entries.
-// Goals: at least 500 MB/s reading, at most 1 us a search step.
+// Subtitle reading speed (MB/s) on generated 20 MB files of each format, the
+// cost of one show step (five index searches) over 100 000 entries, and of
+// deciding the screen anew after a seek (the entry covering a frame).
+// Goals: at least 500 MB/s reading, at most 1 us a search step, a few us a
+// seek's decision.
 
 #include <benchmark/benchmark.h>
+#include <iconv.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "subtitles/SubCover.h"
 #include "subtitles/SubIndex.h"
 #include "subtitles/SubtitleStore.h"
 
@@ -62,18 +66,32 @@ std::string MakeFile(bool timeBased, const char* const* lines) {
   return bytes;
 }
 
+std::string Encode(const std::string& utf8, const char* codePage) {
+  iconv_t cd = iconv_open(codePage, "UTF-8");
+  std::string out(utf8.size(), '\0');
+  char* in = const_cast<char*>(utf8.data());
+  char* o = out.data();
+  size_t inLeft = utf8.size(), outLeft = out.size();
+  iconv(cd, &in, &inLeft, &o, &outLeft);
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
 class TFiles {
  public:
   static TFiles& Get() {
     static TFiles files;
     return files;
   }
-  QString Path(const char* name, bool timeBased, const char* const* lines) {
+  // A generated file; in codePage when one is given, else in UTF-8.
+  QString Path(const char* name, bool timeBased, const char* const* lines, const char* codePage = nullptr) {
     const QString path = dir_.filePath(QString::fromLatin1(name));
     if (!QFile::exists(path)) {
       QFile file(path);
       file.open(QIODevice::WriteOnly);
-      const std::string bytes = MakeFile(timeBased, lines);
+      std::string bytes = MakeFile(timeBased, lines);
+      if (codePage) bytes = Encode(bytes, codePage);
       file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
     return path;
@@ -136,12 +154,48 @@ void BM_ShowStepSearch(benchmark::State& state) {
   }
 }
 
+// After a seek: the entry that covers a random frame, among 100 000 entries
+// of which every tenth overlaps the next.
+void BM_SeekRedecision(benchmark::State& state) {
+  constexpr int32_t kEntries = 100000;
+  std::vector<TSubCover::TEntry> entries;
+  for (int32_t i = 0; i < kEntries; ++i) {
+    const int32_t length = i % 10 == 0 ? 150 : 60;
+    entries.push_back({i * 97, i * 97 + length, nullptr});
+  }
+  TSubCover cover;
+  cover.Build(std::move(entries));
+  std::mt19937 random(5);
+  std::vector<int32_t> frames(4096);
+  for (int32_t& f : frames) f = static_cast<int32_t>(random() % (kEntries * 97));
+  std::size_t next = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(cover.Covering(frames[next++ & 4095]));
+}
+
+// Reading a file in a legacy code page with the code page found from its bytes.
+void BM_ReadTimeBasedDetected(benchmark::State& state) {
+  const QString path = TFiles::Get().Path("time_cp1251.txt", true, kCyrillicLines, "CP1251");
+  const qint64 size = QFile(path).size();
+  for (auto _ : state) {
+    auto store = std::make_unique<TSubtitleStore>();
+    store->SetSubRate(40, 25);
+    store->LoadSubFile(path, nullptr);
+    benchmark::DoNotOptimize(store->SubList().Head());
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * size);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadFrameBased)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTimeBased)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFrameBasedUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTimeBasedUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTimeBasedDetected)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowStepSearch);
+BENCHMARK(BM_SeekRedecision);
 
 BENCHMARK_MAIN();

@@ -35,13 +35,14 @@ def median(values):
 
 
 def subtitle_rows(table, notes, program, rounds):
-    reading, search_ns = subtitle_benchmarks(program, rounds)
+    reading, search_ns, redecision_ns = subtitle_benchmarks(program, rounds)
     for label, (cpu_rate, wall_rate) in reading.items():
         table.add(f"subtitle reading, {label} (MB/s)", cpu_rate, digits=0)
         if wall_rate < 0.8 * cpu_rate:
             notes.append(f"subtitle reading, {label}: {wall_rate:.0f} MB/s over the wall time "
                          f"(the machine was busy)")
     table.add("show step search, five look-ups in 100 000 entries (ns)", search_ns, digits=0)
+    table.add("seek's decision, the entry covering a frame among 100 000 (ns)", redecision_ns, digits=0)
 
 
 def load_rows(table, player, movie, subtitles, description, env, rounds):

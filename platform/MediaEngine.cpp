@@ -357,6 +357,13 @@ int64_t MediaEngine::PositionMs() const {
   return std::clamp<int64_t>(ms, 0, length);
 }
 
+double MediaEngine::PositionSeconds() const {
+  const int64_t length = LengthMs();
+  if (eof_ || atEnd_) return static_cast<double>(length) / 1000.0;
+  if (pinnedMs_) return static_cast<double>(*pinnedMs_) / 1000.0;
+  return std::clamp(timePos_, 0.0, static_cast<double>(length) / 1000.0);
+}
+
 TMPModes MediaEngine::Mode() const {
   RequireOpen();
   if (eof_ || atEnd_) return TMPModes::mpStopped;
@@ -418,6 +425,12 @@ bool MediaEngine::SeekTo(double seconds) {
 }
 
 bool MediaEngine::Seek(int64_t ms) {
+  if (!SeekQuietly(ms)) return false;
+  emit Jumped();
+  return true;
+}
+
+bool MediaEngine::SeekQuietly(int64_t ms) {
   if (ms < 0 || ms > LengthMs()) return false;
   SetFlag("pause", true);
   paused_ = true;
@@ -448,6 +461,7 @@ bool MediaEngine::Seek(int64_t ms) {
 }
 
 void MediaEngine::SeekToEnd() {
-  Seek(LengthMs());
+  SeekQuietly(LengthMs());
   atEnd_ = true;
+  emit Jumped();
 }

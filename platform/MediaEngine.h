@@ -50,6 +50,8 @@ class MediaEngine : public QObject {
   void SeekToEnd();
 
   int64_t PositionMs() const;
+  // The same in seconds, unrounded while the movie plays.
+  double PositionSeconds() const;
   int64_t LengthMs() const;
   double FrameRate() const { return frameRate_; }
   int64_t FrameCount() const;
@@ -71,6 +73,9 @@ class MediaEngine : public QObject {
   void Failed(const QString& message);
   // The engine reported a new playback position.
   void PositionChanged();
+  // A seek has landed: the position jumped (also when the movie is played
+  // again from its end).
+  void Jumped();
 
  private:
   struct LoadWatch;
@@ -89,6 +94,8 @@ class MediaEngine : public QObject {
   std::optional<int64_t> GetInt(const char* name) const;
   QByteArray GetString(const char* name) const;
   bool SeekTo(double seconds);
+  // Seek without the Jumped notice.
+  bool SeekQuietly(int64_t ms);
   double FrameStart(int64_t ms) const;
   QString OpenFailure(const QString& path, int code, bool afterLoad) const;
 

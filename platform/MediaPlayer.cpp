@@ -34,6 +34,7 @@ TMediaPlayer::TMediaPlayer(QWidget* parent, const TMediaPlayerOptions& options)
   setFocusPolicy(Qt::StrongFocus);
   connect(engine_.get(), &MediaEngine::Failed, this, &TMediaPlayer::Failed);
   connect(engine_.get(), &MediaEngine::PositionChanged, this, &TMediaPlayer::PositionChanged);
+  connect(engine_.get(), &MediaEngine::Jumped, this, &TMediaPlayer::Jumped);
   for (int kind = 0; kind < kButtonKinds; ++kind) {
     const auto button = static_cast<TMPBtnType>(kind);
     auto* tool = new QToolButton(this);
@@ -101,6 +102,8 @@ int32_t TMediaPlayer::Position() const {
   if (ms >= engine_->LengthMs()) return To32(engine_->FrameCount());
   return To32(frames::FrameOfMs(ms, engine_->FrameRate()));
 }
+
+double TMediaPlayer::PositionSeconds() const { return engine_->PositionSeconds(); }
 
 int32_t TMediaPlayer::Length() const {
   if (timeFormat_ == TMPTimeFormats::tfFrames) return To32(engine_->FrameCount());

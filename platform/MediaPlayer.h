@@ -43,6 +43,7 @@ class TMediaPlayer : public QWidget, public IMediaPlayer {
   void Rewind() override;
   void SeekToEnd() override;
   int32_t Position() const override;
+  double PositionSeconds() const override;
   int32_t Length() const override;
   TMPModes Mode() const override;
   TMPTimeFormats TimeFormat() const override;
@@ -79,6 +80,9 @@ class TMediaPlayer : public QWidget, public IMediaPlayer {
   void Failed(const QString& message);
   // The engine reported a new position: Position() may read another value.
   void PositionChanged();
+  // A seek has landed (Seek, Rewind, the seek to the end, a frame step, or a
+  // play from the end): the position jumped rather than moved on.
+  void Jumped();
   // The enabled set took another value: the player state changed.
   void EnabledButtonsChanged(TButtonSet buttons);
   // The picture is about to be painted anew: the destination rectangle was set

@@ -47,6 +47,10 @@ class IMediaPlayer {
   virtual TMPTimeFormats TimeFormat() const = 0;
   virtual void SetTimeFormat(TMPTimeFormats format) = 0;
 
+  // The position in seconds as exact as the engine knows it, not rounded to
+  // whole milliseconds: the time of the frame on screen.
+  virtual double PositionSeconds() const { return Position() / 1000.0; }
+
   // The movie's exact frame rate (frames per second), 0 for a movie without video.
   virtual double FrameRate() const = 0;
 

@@ -91,6 +91,8 @@ void TOpenForm::LoadMovie(const QString& path, bool fromSelection) {
   MainForm->ShowKbPerSec();
   ShowPictureIn(player, MainForm->mnFullScreen->isChecked());
   SelectPairedSub(*flbVideoFiles, *flbSubtitles);
+  // The old movie's subtitle goes; an entry at the very start comes.
+  ShowSubsAfterJump();
   const bool wasPlaying = IsPlaying(player);
   player.Play();
   player.SetEnabledButtons(PlayingButtons);

@@ -10,6 +10,11 @@
 // (the player's enabled-button set) and of the check mark arms the timers;
 // each tick does its work and rests until the next. The guards stay in the
 // handlers, and the refresh tick checks them once a second as well.
+//
+// The fast ticks follow the movie as it plays on. Whatever else moves the
+// position or changes what is due (a seek of any kind, a new movie, "Show
+// Subtitles" switched on) decides the screen anew from the entry that covers
+// the position; switching subtitles off wipes them.
 
 #include <QAction>
 #include <QTimer>
@@ -49,6 +54,28 @@ void DrawCurrentSub() {
           *PreviewForm->cdBkColorSub, MainForm->mnTransparent->isChecked(), OpenForm->Subs.DataSub());
 }
 
+// Takes the subtitle off the screen at once.
+void WipeCurrentSub() {
+  if (TSubtitleLayer* layer = TSubtitleLayer::Of(MainForm->mpVideoPlayer->Display())) layer->Clear();
+}
+
+// Paints the current lines again (in the current style and places) while a
+// movie is loaded and subtitles are shown.
+void RepaintCurrentSub() {
+  if (!OpenForm || !MainForm) return;
+  if (RefreshGuard(*MainForm->mpVideoPlayer, ShowSubChecked())) DrawCurrentSub();
+}
+
+void FollowShowSubCheck(bool checked) {
+  FollowShowHideGuard();
+  if (checked) {
+    ShowSubsAfterJump();
+    return;
+  }
+  EmptySubOnScreen(OpenForm->Subs);
+  WipeCurrentSub();
+}
+
 }  // namespace
 
 void StartSubtitleTimers() {
@@ -56,9 +83,31 @@ void StartSubtitleTimers() {
   TMediaPlayer* player = MainForm->mpVideoPlayer;
   QObject::connect(player, &TMediaPlayer::PositionChanged, OpenForm, [] { FollowShowHideGuard(); });
   QObject::connect(player, &TMediaPlayer::EnabledButtonsChanged, OpenForm, [] { ShowSubsAtPlaybackStart(); });
-  QObject::connect(MainForm->mnShowSub, &QAction::toggled, OpenForm, [] { FollowShowHideGuard(); });
+  QObject::connect(player, &TMediaPlayer::Jumped, OpenForm, [] { ShowSubsAfterJump(); });
+  // The layer is emptied when the picture's place changes; the lines come
+  // back in their new places once the change is done.
+  QObject::connect(player, &TMediaPlayer::DisplayRectSet, OpenForm, [] { RepaintCurrentSub(); },
+                   Qt::QueuedConnection);
+  QObject::connect(MainForm->mnShowSub, &QAction::toggled, OpenForm,
+                   [](bool checked) { RunGuarded([checked] { FollowShowSubCheck(checked); }); });
+  if (PreviewForm) {
+    // Queued: the style's holders (the transparency check mark among them)
+    // agree again once the handler that changed one of them is done.
+    QObject::connect(PreviewForm, &TPreviewForm::StyleChanged, OpenForm, [] { RepaintCurrentSub(); },
+                     Qt::QueuedConnection);
+  }
   OpenForm->tmRefreshSub->start();
   FollowShowHideGuard();
+}
+
+void ShowSubsAfterJump() {
+  if (!OpenForm || !MainForm) return;
+  TMediaPlayer& player = *MainForm->mpVideoPlayer;
+  if (!ShowSubChecked() || !player.IsOpen()) return;
+  RunGuarded([&player] {
+    ShowCoveringSub(player, MainForm->MsPerFrame, OpenForm->Subs);
+    DrawCurrentSub();
+  });
 }
 
 void ShowSubsAtPlaybackStart() {
@@ -80,11 +129,7 @@ void TOpenForm::tmShowSubTimer() {
 void TOpenForm::tmHideSubTimer() {
   tmHideSub->stop();
   if (!FastGuardPasses()) return;
-  TMediaPlayer& player = *MainForm->mpVideoPlayer;
-  QWidget* display = player.Display();
-  const TSubtitleLayer* layer = TSubtitleLayer::Of(display);
-  HideSubAt(player, MainForm->MsPerFrame, Subs, display ? display->size() : QSize(),
-            layer && !layer->IsEmpty());
+  HideSubAt(*MainForm->mpVideoPlayer, MainForm->MsPerFrame, Subs, WipeCurrentSub);
 }
 
 void TOpenForm::tmRefreshSubTimer() {

@@ -132,6 +132,7 @@ void TPreviewForm::ChooseFontSub(TFontDialog& fd, const TColorDialog& cd, const 
                                  TPaintBox& box, bool transparent) {
   if (!fd.Execute(DialogParent())) return;
   DrawPreviewSub(fd, cd, cdBk, box, transparent);
+  emit StyleChanged();
 }
 
 void TPreviewForm::ChooseColorSub(const TFontDialog& fd, TColorDialog& cd, const TColorDialog& cdBk,
@@ -139,6 +140,7 @@ void TPreviewForm::ChooseColorSub(const TFontDialog& fd, TColorDialog& cd, const
   if (!cd.Execute(DialogParent())) return;
   SetSwatchColor(swatch, cd.Color);
   DrawPreviewSub(fd, cd, cdBk, box, transparent);
+  emit StyleChanged();
 }
 
 void TPreviewForm::ChooseBkColorSub(const TFontDialog& fd, const TColorDialog& cd, TColorDialog& cdBk,
@@ -146,11 +148,13 @@ void TPreviewForm::ChooseBkColorSub(const TFontDialog& fd, const TColorDialog& c
   if (!cdBk.Execute(DialogParent())) return;
   SetSwatchColor(swatch, cdBk.Color);
   DrawPreviewSub(fd, cd, cdBk, box, false);
+  emit StyleChanged();
 }
 
 void TPreviewForm::SetTransparentSub(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
                                      TPaintBox& box, bool opaque) {
   DrawPreviewSub(fd, cd, cdBk, box, !opaque);
+  emit StyleChanged();
 }
 
 // Event handlers.

@@ -57,6 +57,11 @@ class TPreviewForm : public QWidget {
   void pbPreviewSubPaint();
   void btOKClick();
 
+ signals:
+  // A style routine has run with a confirmed choice: the subtitle on screen
+  // is to be painted in the style the holders now keep.
+  void StyleChanged();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -12,19 +12,18 @@ inline constexpr unsigned char kCtrlZ = 26;  // ends the file
 
 constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// The bytes that may enter a text line in a single-byte file: blank to ")",
-// "," "-" ".", digits, ":" ";", "?" "@", the Latin letters, 169, 174, and the
-// upper half from 192 where national letters lie. Every other byte (control
-// characters, "*" "+" "/" "<" "=" ">" "[" "\" "]" "^" "_" "`" "{" "|" "}" "~",
-// 127 to 168, 170 to 173, 175 to 191) is dropped.
+// The ASCII bytes that may enter a text line: blank to ")", "," "-" ".",
+// digits, ":" ";", "?" "@" and the Latin letters. Every other byte below 128
+// (control characters, "*" "+" "/" "<" "=" ">" "[" "\" "]" "^" "_" "`" "{" "|"
+// "}" "~", 127) is dropped. Which bytes from 128 are text depends on the
+// file's encoding (see SubEncoding.h).
 constexpr bool IsLegacyTextByte(unsigned char c) {
   return (c >= 32 && c <= 41) || (c >= 44 && c <= 46) || (c >= 48 && c <= 59) ||
-         c == 63 || c == 64 || (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c == 169 ||
-         c == 174 || c >= 192;
+         c == 63 || c == 64 || (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
 }
 
-// The text bytes of a file: in UTF-8 every byte of a multi-byte character
-// (every byte from 128) is text; below 128 the single-byte rules hold.
+// The text bytes of a file below 128, and in UTF-8 every byte of a
+// multi-byte character (every byte from 128).
 using TTextBytes = std::array<bool, 256>;
 
 constexpr TTextBytes TextBytes(bool utf8) {

@@ -14,7 +14,10 @@ void DrawSub(const IMediaPlayer& player, const TFontDialog& fd, const TColorDial
 }
 
 void DrawSubLines(TSubtitleLayer& layer, const TSubStyle& style, const DataRecordSub& lines) {
-  if (lines.Line1.isEmpty() && lines.Line2.isEmpty() && lines.Line3.isEmpty()) return;
+  if (lines.Line1.isEmpty() && lines.Line2.isEmpty() && lines.Line3.isEmpty()) {
+    layer.Clear();
+    return;
+  }
   TSubPicture picture = StyledPicture(style, layer.logicalDpiY());
   LayoutSubLines(picture, lines.Line1, lines.Line2, lines.Line3, layer.size(), style.Points);
   layer.Paint(picture);

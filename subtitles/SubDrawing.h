@@ -15,8 +15,9 @@ struct DataRecordSub;
 // hold: up to three rows stacked upward from the bottom of the client area,
 // each line centred by its own width, on a band of the background colour as
 // large as its text cell unless transparent. Only the typeface and the size
-// of the font are taken. Nothing is painted when all lines are empty or the
-// player shows its picture in no such window.
+// of the font are taken. The layer shows these lines in place of what it
+// showed: nothing when all lines are empty. Nothing happens when the player
+// shows its picture in no such window.
 void DrawSub(const IMediaPlayer& player, const TFontDialog& fd, const TColorDialog& cd,
              const TColorDialog& cdBk, bool transparent, const DataRecordSub& lines);
 

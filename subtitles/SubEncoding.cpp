@@ -6,12 +6,16 @@
 #include <emmintrin.h>
 #endif
 
+#include <QChar>
 #include <QSet>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+
+#include "subtitles/CodePageDetect.h"
 
 namespace {
 
@@ -184,14 +188,21 @@ bool HasUtf8Bom(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF
 
 namespace {
 
-// The text table of a file: text bytes as decoded, other bytes dropped.
-subbytes::TTextTable MakeTextTable(bool utf8, const std::array<std::array<char, 4>, 256>& decoded) {
+// The text table of a file: text bytes as decoded, other bytes dropped. In a
+// single-byte file every upper-half byte that its code page maps to a
+// printable character is text: the national letters and marks of every
+// language; control and unmapped bytes are not.
+subbytes::TTextTable MakeTextTable(bool utf8, const std::array<char16_t, 256>& utf16,
+                                   const std::array<std::array<char, 4>, 256>& decoded) {
   subbytes::TTextTable table;
   table.HighBytesAsIs = utf8;
   const subbytes::TTextBytes isText = subbytes::TextBytes(utf8);
   for (int b = 0; b < 256; ++b) {
-    if (!isText[b]) continue;  // stays {0}: nothing
-    table.Utf8[b] = utf8 || b < 0x80 ? std::array<char, 4>{1, static_cast<char>(b)} : decoded[b];
+    if (utf8 || b < 0x80) {
+      if (isText[b]) table.Utf8[b] = {1, static_cast<char>(b)};
+    } else if (utf16[b] != u'\uFFFD' && QChar(utf16[b]).isPrint()) {
+      table.Utf8[b] = decoded[b];
+    }  // else stays {0}: nothing
   }
   return table;
 }
@@ -201,7 +212,7 @@ subbytes::TTextTable MakeTextTable(bool utf8, const std::array<std::array<char, 
 TSubTextDecoder TSubTextDecoder::Utf8() {
   TSubTextDecoder decoder;
   decoder.utf8_ = true;
-  decoder.text_ = MakeTextTable(true, {});
+  decoder.text_ = MakeTextTable(true, {}, {});
   return decoder;
 }
 
@@ -222,15 +233,31 @@ TSubTextDecoder TSubTextDecoder::Legacy(const QByteArray& codePage) {
              static_cast<char>(0x80 | (u & 0x3F))};
     }
   }
-  decoder.text_ = MakeTextTable(false, decoded);
+  decoder.text_ = MakeTextTable(false, utf16, decoded);
   return decoder;
 }
 
-TSubTextDecoder TakeTextEncoding(std::string_view& bytes, const QByteArray& legacyCodePage) {
+TSubTextDecoder TakeTextEncoding(std::string_view& bytes, const TLegacyCodePage& legacy) {
   if (HasUtf8Bom(bytes)) {
     bytes.remove_prefix(3);
     return TSubTextDecoder::Utf8();
   }
   if (IsMultiByteUtf8(bytes)) return TSubTextDecoder::Utf8();
-  return TSubTextDecoder::Legacy(legacyCodePage);
+  if (legacy.Detect) {
+    // Only the upper half differs between code pages: a file without it reads
+    // the same in all. A stretch of text from its first national letters (a
+    // few hundred subtitle lines) tells the code page as well as the whole
+    // file would, and the detector reads only some megabytes a second.
+    const auto high = std::find_if(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (high != bytes.end()) {
+      constexpr std::size_t kBefore = 1024, kSample = 32u << 10;
+      const auto from = static_cast<std::size_t>(high - bytes.begin());
+      const std::size_t start = from > kBefore ? from - kBefore : 0;
+      if (const std::optional<QByteArray> detected = DetectLegacyCodePage(bytes.substr(start, kSample))) {
+        return TSubTextDecoder::Legacy(*detected);
+      }
+    }
+  }
+  return TSubTextDecoder::Legacy(legacy.CodePage);
 }

@@ -32,6 +32,7 @@ void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& i
   // A reading's entries stand together in the list, so the walk ends after them.
   // (A reading holds the entries of one file name only.)
   bool inReading = false;
+  std::vector<TSubCover::TEntry> entries;
   for (const ListRecordSub* node = list.Head(); node; node = node->Next) {
     if (node->Reading != reading) {
       if (inReading) break;
@@ -41,7 +42,17 @@ void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& i
     const SubRecordView data = node->Data();
     index.SubStarts.push_back(FrameNumberOf(data.StartFrame));
     index.SubEnds.push_back(FrameNumberOf(data.EndFrame));
+    // The show step looks entries up by the decimal text of their start, so a
+    // start written otherwise (with leading zeros) is never shown; nor is it
+    // after a jump.
+    const QByteArray start = QByteArray::number(index.SubStarts.back());
+    if (data.StartFrame == QUtf8StringView(start)) {
+      entries.push_back({index.SubStarts.back(), index.SubEnds.back(), node});
+    }
   }
+  // The list runs newest first: the last entry of the file at its head.
+  std::reverse(entries.begin(), entries.end());
+  index.Cover.Build(std::move(entries));
   // Already falling for a file in time order: then the sort only checks.
   const auto falling = std::greater<int32_t>();
   if (!std::is_sorted(index.SubStarts.begin(), index.SubStarts.end(), falling)) {

@@ -7,17 +7,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "subtitles/SubCover.h"
 #include "subtitles/SubList.h"
 
 struct TSubIndex {
   std::vector<int32_t> SubStarts;
   std::vector<int32_t> SubEnds;
   int32_t SubCount = 0;
+  // The same entries, for finding the one that covers a frame.
+  TSubCover Cover;
 
   void Clear() {
     SubStarts.clear();
     SubEnds.clear();
     SubCount = 0;
+    Cover.Clear();
   }
 };
 
@@ -25,7 +29,7 @@ struct TSubIndex {
 // whose frames rise from entry to entry, position i of both arrays belongs to
 // the same entry, the file's last entry at position 1; the arrays are sorted
 // each on its own, so that entries out of order, and ends of overlapping
-// entries, are found as well. Raises EConvertError for a frame that is not a
+// entries, are found as well. Builds Cover as well. Raises EConvertError for a frame that is not a
 // 32-bit number.
 void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& index);
 

@@ -14,6 +14,11 @@ QFont SubFont(const QString& family, int points, int dpi) {
   font.setStyle(QFont::StyleNormal);
   font.setUnderline(false);
   font.setStrikeOut(false);
+  // Every property counts as chosen, so that a painter takes none from the
+  // widget it paints on (a style hint of the window's own font would pick
+  // another face for a family that is missing): the text is painted in the
+  // very font that its place and band were measured with.
+  font.setResolveMask(QFont::AllPropertiesResolved);
   return font;
 }
 
@@ -30,7 +35,7 @@ void PaintSubPicture(QPainter& painter, const TSubPicture& picture) {
   painter.save();
   painter.setFont(picture.Font);
   painter.setPen(picture.Color);
-  const QFontMetrics metrics(picture.Font);
+  const QFontMetrics metrics = painter.fontMetrics();
   for (const TTextCell& cell : picture.Cells) {
     if (cell.Text.isEmpty()) continue;
     if (picture.Band) {

@@ -5,7 +5,6 @@
 // start frame, the other takes it away one to five frames before its end
 // frame. A third, slow tick paints the current lines again.
 
-#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,9 +22,10 @@ bool ShowHideGuard(const IMediaPlayer& player, bool showSubChecked);
 // stopped) and "Show Subtitles" is checked.
 bool RefreshGuard(const IMediaPlayer& player, bool showSubChecked);
 
-// The frame the player stands at: counted with the movie's exact frame rate,
-// or with msPerFrame whole milliseconds per frame when the player knows no
-// rate; none when neither is known (a movie without a picture).
+// The frame the player stands at: counted from the engine's exact position
+// with the movie's exact frame rate, or with msPerFrame whole milliseconds per
+// frame when the player knows no rate; none when neither is known (a movie
+// without a picture).
 std::optional<int32_t> SubFrameAt(const IMediaPlayer& player, int32_t msPerFrame);
 
 // For each of the next five frames that an entry of the paired file starts
@@ -36,9 +36,16 @@ std::optional<int32_t> SubFrameAt(const IMediaPlayer& player, int32_t msPerFrame
 void ShowSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
                const std::function<void()>& drawSub);
 
-// For each of the next five frames that an entry of the paired file ends at:
-// empties the subtitle on screen and, when something is painted over the
-// picture (onScreen), wipes it by moving the picture one pixel to the right
-// and back in a display of displaySize. Returns whether an end was found.
-bool HideSubAt(IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs, QSize displaySize,
-               bool onScreen);
+// Empties the lines of the subtitle on screen (DataSub).
+void EmptySubOnScreen(TSubtitleStore& subs);
+
+// When an entry of the paired file ends at one of the next five frames:
+// empties the subtitle on screen and has wipe take it off the screen at once.
+// Returns whether an end was found.
+bool HideSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
+               const std::function<void()>& wipe);
+
+// Decides the subtitle on screen anew for the frame the player stands at,
+// after a jump of the position: the lines of the entry that covers it (start
+// <= frame < end; of several, the one started last), or none.
+void ShowCoveringSub(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs);

@@ -30,10 +30,12 @@ constexpr int kFirstLastEndFrame = 50000;
 
 }  // namespace
 
-TSubtitleStore::TSubtitleStore() : TSubtitleStore(SystemLegacyCodePage()) {}
+TSubtitleStore::TSubtitleStore() : TSubtitleStore(TLegacyCodePage{SystemLegacyCodePage(), true}) {}
 
 TSubtitleStore::TSubtitleStore(QByteArray legacyCodePage)
-    : legacyCodePage_(std::move(legacyCodePage)) {}
+    : TSubtitleStore(TLegacyCodePage{std::move(legacyCodePage), false}) {}
+
+TSubtitleStore::TSubtitleStore(TLegacyCodePage legacy) : legacy_(std::move(legacy)) {}
 
 void TSubtitleStore::LoadSubFile(const QString& path, const TSubRateSources* sources) {
   TLinesEmptier emptier(dataSub_);
@@ -68,7 +70,7 @@ void TSubtitleStore::ReadFile(const QString& path, bool timeBased) {
   lastEndFrame_ = kFirstLastEndFrame;
   subList_.BeginReading(dataSub_.SubFileName);
   std::string_view text = bytes.View();
-  const TSubTextDecoder decoder = TakeTextEncoding(text, legacyCodePage_);
+  const TSubTextDecoder decoder = TakeTextEncoding(text, legacy_);
   const QByteArray name = dataSub_.SubFileName.toUtf8();
   TSubReading reading{subList_, QUtf8StringView(name), lastEndFrame_, decoder};
   if (timeBased) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "subtitles/SubEncoding.h"
 #include "subtitles/SubIndex.h"
 #include "subtitles/SubList.h"
 #include "subtitles/SubPairing.h"
@@ -17,10 +18,13 @@
 
 class TSubtitleStore {
  public:
-  // Single-byte files are decoded from the user's locale's legacy code page.
+  // Single-byte files are decoded from the code page found from their bytes,
+  // or else from the user's locale's legacy code page.
   TSubtitleStore();
-  // ... or from the code page given (an iconv name such as "CP1251").
+  // ... or always from the code page given (an iconv name such as "CP1251").
   explicit TSubtitleStore(QByteArray legacyCodePage);
+  // ... or as legacy says.
+  explicit TSubtitleStore(TLegacyCodePage legacy);
 
   // Reads a subtitle file added to the play list: the frame-based reader when
   // its first byte (after a UTF-8 byte-order mark) is "{", else the time-based
@@ -54,14 +58,14 @@ class TSubtitleStore {
   int32_t LastEndFrame() const { return lastEndFrame_; }
   const QString& CurSubFile() const { return curSubFile_; }
   const TSubIndex& Index() const { return index_; }
-  const QByteArray& LegacyCodePage() const { return legacyCodePage_; }
+  const TLegacyCodePage& LegacyCodePage() const { return legacy_; }
 
  private:
   // Reads one file into SubList with the time-based or the frame-based reader.
   void ReadFile(const QString& path, bool timeBased);
   void EmptyLines();
 
-  QByteArray legacyCodePage_;
+  TLegacyCodePage legacy_;
   TSubList subList_;
   DataRecordSub dataSub_;
   TSubRate rate_;

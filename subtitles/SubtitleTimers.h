@@ -13,3 +13,7 @@ void StartSubtitleTimers();
 // a movie loaded while another played leaves the state as it was, and its
 // loading calls this.
 void ShowSubsAtPlaybackStart();
+
+// The position jumped (a seek, a new movie): shows the entry that covers it,
+// or nothing, while "Show Subtitles" is checked; also while paused.
+void ShowSubsAfterJump();

@@ -4,7 +4,7 @@
 BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libmpv-dev fonts-dejavu-core libxss-dev qt6-translations-l10n
+  libmpv-dev libuchardet-dev fonts-dejavu-core fonts-liberation2 libxss-dev qt6-translations-l10n
 )
 # dbus-daemon: the desktop tests run on a private session bus (dbus-run-session);
 # xvfb: and suspend the screen saver of an X server of their own.

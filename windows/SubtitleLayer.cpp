@@ -8,12 +8,6 @@
 
 #include "platform/MediaPlayer.h"
 
-namespace {
-// More pictures than this on top of each other only happen while nothing
-// wipes the layer; the oldest then go, as text painted over long ago would.
-constexpr std::size_t kMaxPictures = 16;
-}  // namespace
-
 TSubtitleLayer::TSubtitleLayer(QWidget* window, TMediaPlayer* player) : QWidget(window) {
   setObjectName(QStringLiteral("SubtitleLayer"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -32,11 +26,10 @@ TSubtitleLayer* TSubtitleLayer::Of(const QWidget* window) {
 }
 
 QRect TSubtitleLayer::Bounds(const TSubPicture& picture) const {
-  const QFontMetrics metrics(picture.Font);
+  const QFontMetrics metrics(picture.Font, this);
   QRect bounds;
   for (const TTextCell& cell : picture.Cells) {
     if (cell.Text.isEmpty()) continue;
-    // The text cell, with room for glyphs that reach out of it.
     const QRect cellRect(cell.TopLeft, QSize(metrics.horizontalAdvance(cell.Text), metrics.height()));
     bounds |= cellRect.adjusted(-metrics.maxWidth(), -2, metrics.maxWidth(), 2);
   }
@@ -44,41 +37,47 @@ QRect TSubtitleLayer::Bounds(const TSubPicture& picture) const {
 }
 
 void TSubtitleLayer::Paint(const TSubPicture& picture) {
-  if (picture.Cells.empty()) return;
-  if (!pictures_.empty() && pictures_.back() == picture) return;
-  if (pictures_.size() == kMaxPictures) pictures_.erase(pictures_.begin());
-  pictures_.push_back(picture);
-  const QRect bounds = Bounds(picture);
-  painted_ |= bounds;
-  update(bounds);
+  if (picture.Cells.empty()) {
+    Clear();
+    return;
+  }
+  if (picture == picture_) return;
+  const QRect old = Bounds(picture_);
+  picture_ = picture;
+  update(old | Bounds(picture_));
 }
 
 void TSubtitleLayer::Clear() {
-  if (pictures_.empty()) return;
-  pictures_.clear();
-  update(painted_);
-  painted_ = QRect();
+  if (IsEmpty()) return;
+  const QRect old = Bounds(picture_);
+  picture_.Cells.clear();
+  update(old);
+}
+
+QStringList TSubtitleLayer::Lines() const {
+  QStringList lines;
+  for (const TTextCell& cell : picture_.Cells) lines << cell.Text;
+  return lines;
 }
 
 QImage TSubtitleLayer::Snapshot() const {
   QImage image(size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  for (const TSubPicture& picture : pictures_) PaintSubPicture(painter, picture);
+  PaintSubPicture(painter, picture_);
   return image;
 }
 
 bool TSubtitleLayer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) {
-    // A new size repaints the whole picture.
     setGeometry(parentWidget()->rect());
     Clear();
   }
   return false;
 }
 
-void TSubtitleLayer::paintEvent(QPaintEvent* event) {
-  if (pictures_.empty() || !event->region().intersects(painted_)) return;
+void TSubtitleLayer::paintEvent(QPaintEvent*) {
+  if (IsEmpty()) return;
   QPainter painter(this);
-  for (const TSubPicture& picture : pictures_) PaintSubPicture(painter, picture);
+  PaintSubPicture(painter, picture_);
 }

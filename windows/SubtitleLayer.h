@@ -1,15 +1,15 @@
 #pragma once
 // TSubtitleLayer: the layer of a video window that subtitles are painted into,
 // over the picture, in the window's client coordinates. It covers the whole
-// client area, lets clicks through to the window and keeps what was painted
-// into it until the picture is painted anew: the main player's destination
-// rectangle is set (also to the same value), another movie is opened, or the
-// window changes its size. The video redraws every frame beneath it; the text
-// stays on top.
+// client area and lets clicks through to the window. It holds the subtitle it
+// shows (one picture: its lines, their places and style) and repaints from it
+// whenever Qt asks; a new picture takes the old one's place, and Clear takes
+// the text away at once. The video redraws every frame beneath it; the text
+// stays on top. A new movie, a new destination rectangle or a new size empty
+// the layer, as the lines' places no longer hold.
 
-#include <QPointer>
+#include <QStringList>
 #include <QWidget>
-#include <vector>
 
 #include "subtitles/SubPicture.h"
 
@@ -19,20 +19,22 @@ class TSubtitleLayer : public QWidget {
   Q_OBJECT
 
  public:
-  // A layer over window, wiped whenever player paints its picture anew.
+  // A layer over window, emptied whenever player paints its picture anew.
   TSubtitleLayer(QWidget* window, TMediaPlayer* player);
 
   // The layer of a video window; nullptr for a window without one.
   static TSubtitleLayer* Of(const QWidget* window);
 
-  // Paints picture over what the layer already holds. Painting the very
-  // picture painted last adds nothing, so it is not kept twice.
+  // Shows picture in place of what the layer showed.
   void Paint(const TSubPicture& picture);
-  // Takes everything painted away.
+  // Takes the text away.
   void Clear();
 
-  bool IsEmpty() const { return pictures_.empty(); }
-  const std::vector<TSubPicture>& Pictures() const { return pictures_; }
+  bool IsEmpty() const { return picture_.Cells.empty(); }
+  // What the layer shows.
+  const TSubPicture& Picture() const { return picture_; }
+  // The lines it shows, top to bottom.
+  QStringList Lines() const;
 
   // What the layer shows, on a transparent image of its size.
   QImage Snapshot() const;
@@ -42,8 +44,8 @@ class TSubtitleLayer : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // What picture covers, with room for glyphs that reach out of their cells.
   QRect Bounds(const TSubPicture& picture) const;
 
-  std::vector<TSubPicture> pictures_;
-  QRect painted_;  // what the pictures cover, for repainting only that
+  TSubPicture picture_;
 };

@@ -10,15 +10,17 @@ READING = {
     "BM_ReadTimeBased": "time-based, single-byte",
     "BM_ReadFrameBasedUtf8": "frame-based, UTF-8",
     "BM_ReadTimeBasedUtf8": "time-based, UTF-8",
+    "BM_ReadTimeBasedDetected": "time-based, Windows-1251 Cyrillic, code page found from the text",
 }
 SEARCH = "BM_ShowStepSearch"
+REDECISION = "BM_SeekRedecision"
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
 def subtitle_benchmarks(program, repetitions):
     """Medians of `repetitions` runs: reading MB/s (10^6 bytes a second of the
-    CPU time, as Google Benchmark counts it, and of the wall time) and the
-    show step's search in ns."""
+    CPU time, as Google Benchmark counts it, and of the wall time), the
+    show step's search and a seek's decision of the screen in ns."""
     done = subprocess.run([program, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
                            "--benchmark_report_aggregates_only=true"], capture_output=True, text=True)
     if done.returncode != 0:
@@ -32,8 +34,9 @@ def subtitle_benchmarks(program, repetitions):
         b = medians[name]
         # The same bytes over the wall time instead of the CPU time.
         reading[label] = (b["bytes_per_second"] / 1e6, b["bytes_per_second"] * b["cpu_time"] / b["real_time"] / 1e6)
-    search = medians[SEARCH]
-    return reading, search["real_time"] * TO_NS[search["time_unit"]]
+    def ns(name):
+        return medians[name]["real_time"] * TO_NS[medians[name]["time_unit"]]
+    return reading, ns(SEARCH), ns(REDECISION)
 
 
 class Player:

@@ -1,9 +1,11 @@
 #pragma once
 // A player that answers from fields: a length in milliseconds, a frame count
-// for the frames time format, a position, a mode and a frame rate.
+// for the frames time format, a position (and an exact one), a mode and a
+// frame rate.
 
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <ostream>
 
 #include "platform/MediaPlayerInterface.h"
@@ -15,6 +17,7 @@ class FakePlayer : public IMediaPlayer {
  public:
   QString fileName;
   int32_t position = 0;
+  std::optional<double> seconds;  // the exact position; else position's milliseconds
   int32_t lengthMs = 0;
   int32_t lengthFrames = 0;
   double frameRate = 25.0;
@@ -34,6 +37,7 @@ class FakePlayer : public IMediaPlayer {
   void Rewind() override { position = 0; }
   void SeekToEnd() override { position = lengthMs; }
   int32_t Position() const override { return position; }
+  double PositionSeconds() const override { return seconds.value_or(position / 1000.0); }
   int32_t Length() const override {
     return format == TMPTimeFormats::tfFrames ? lengthFrames : lengthMs;
   }

@@ -158,9 +158,7 @@ class Soak : public PlayListTest {
       }
     }
     if (const TSubtitleLayer* layer = TSubtitleLayer::Of(player.Display())) {
-      for (const TSubPicture& picture : layer->Pictures()) {
-        for (const TTextCell& cell : picture.Cells) seen[current].subtitles.insert(cell.Text);
-      }
+      for (const QString& line : layer->Lines()) seen[current].subtitles.insert(line);
     }
   }
 

@@ -1,8 +1,10 @@
 // Subtitles over a real movie: a frame-based and a time-based file paired
 // through the play list, the video window grabbed while an entry should be on
-// screen and after it should be gone; and the fast timers, which run only
-// while a movie plays with "Show Subtitles" checked.
+// screen and after it should be gone, also across seeks, pauses, switching
+// subtitles off and on, style changes and overlapping entries; and the fast
+// timers, which run only while a movie plays with "Show Subtitles" checked.
 
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -15,8 +17,9 @@
 
 namespace {
 
-// A band colour that the test pattern of the clips does not hold.
+// A band and a text colour that the test pattern of the clips does not hold.
 const QColor kBand(13, 117, 211);
+const QColor kText(251, 7, 129);
 
 class SubDisplay : public PlayListTest {
  protected:
@@ -31,6 +34,7 @@ class SubDisplay : public PlayListTest {
     Add(subName);
     ASSERT_TRUE(MainForm->mnShowSub->isChecked());
     PreviewForm->cdBkColorSub->Color = kBand;
+    PreviewForm->cdColorSub->Color = kText;
     NormalScreenForm->show();
     Select(OpenForm->flbVideoFiles->Items().first());
     OpenForm->PlaySelected();
@@ -44,7 +48,7 @@ class SubDisplay : public PlayListTest {
   }
 
   // The pixels of the band colour in a grab of the video window, and the
-  // white ones among them (the text).
+  // ones of the text colour among them.
   static std::pair<int, int> SubtitlePixels() {
     const QImage image = NormalScreenForm->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int band = 0;
@@ -57,11 +61,11 @@ class SubDisplay : public PlayListTest {
         }
       }
     }
-    int white = 0;
+    int text = 0;
     for (int y = box.top(); band && y <= box.bottom(); ++y) {
-      for (int x = box.left(); x <= box.right(); ++x) white += image.pixel(x, y) == qRgb(255, 255, 255);
+      for (int x = box.left(); x <= box.right(); ++x) text += image.pixel(x, y) == kText.rgb();
     }
-    return {band, white};
+    return {band, text};
   }
 
   // Before its start, during it, and after its end.
@@ -119,9 +123,83 @@ TEST_F(SubDisplay, TheFastTimersWakeOnlyWhilePlayingWithSubtitlesShown) {
   EXPECT_TRUE(TSubtitleLayer::Of(NormalScreenForm)->IsEmpty());
   MainForm->mnShowSubClick();
   EXPECT_GT(ticksIn(300), 0) << "shown again";
-  // The entry started while hidden: the refresh tick has nothing to paint.
-  OpenForm->tmRefreshSubTimer();
-  EXPECT_TRUE(TSubtitleLayer::Of(NormalScreenForm)->IsEmpty());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// What a grab of the video window shows of the subtitle: how many rows its
+// bands take and how wide they are, and its text's pixels; all 0 for none.
+struct Shown {
+  int rows = 0;
+  int width = 0;
+  int text = 0;
+  bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* os) {
+  *os << "{rows " << s.rows << ", width " << s.width << ", text " << s.text << "}";
+}
+
+Shown OnScreen() {
+  const QImage image = NormalScreenForm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QRect box;
+  int text = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == kBand.rgb()) box |= QRect(x, y, 1, 1);
+      text += image.pixel(x, y) == kText.rgb();
+    }
+  }
+  // Rows stand 40 pixels apart; a cell is a little lower than that.
+  return {box.isEmpty() ? 0 : (box.height() + 20) / 40, box.width(), text};
+}
+
+// Seeks, pauses, toggles and overlaps on a two-minute movie at 25 fps: after
+// each step the window shows exactly the entry that is due, or nothing.
+TEST_F(SubDisplay, TheScreenAlwaysShowsTheEntryThatIsDue) {
+  Play("long120.mpg", "clip.mpg", "clip.sub",
+       "{0}{40}Zero\r\n"                                      // 0 - 1.6 s
+       "{100}{200}Alpha|alpha\r\n"                            // 4 - 8 s
+       "{500}{600}Beta|beta|beta\r\n"                         // 20 - 24 s
+       "{1000}{1100}Long line one|Long line two|Long line three\r\n"  // 40 - 44 s
+       "{1050}{1080}In\r\n");                                 // 42 - 43.2 s, over Long
+  // Played from frame 0: the entry there is on screen at once.
+  EXPECT_EQ(OnScreen().rows, 1) << "frame 0";
+  MainForm->mnPauseClick();
+  MainForm->mnShowSubClick();
+  EXPECT_EQ(OnScreen(), Shown{}) << "switched off";
+  MainForm->mnShowSubClick();
+  EXPECT_EQ(OnScreen().rows, 1) << "switched on, paused inside the entry";
+
+  const auto stepAndPause = [](auto step) {
+    step();
+    MainForm->mnPauseClick();
+    return OnScreen().rows;
+  };
+  EXPECT_EQ(stepAndPause([] { MainForm->mnFwd5SecClick(); }), 2) << "skipped into Alpha";
+  EXPECT_EQ(stepAndPause([] { MainForm->mnFwd10SecClick(); }), 0) << "skipped out of it";
+  EXPECT_EQ(stepAndPause([] {
+              const int x = MainForm->pbProgress->width() * 22 / 120;
+              MainForm->pbProgressMouseDown(Qt::LeftButton, {}, x, 1);
+            }),
+            3)
+      << "clicked into Beta";
+  // A style change paints the lines anew: the bands go, the text stays.
+  MainForm->mnTransparentClick();
+  QTRY_COMPARE(OnScreen().rows, 0);
+  EXPECT_GT(OnScreen().text, 50) << "transparent";
+  MainForm->mnTransparentClick();
+  QTRY_COMPARE(OnScreen().rows, 3);
+  MainForm->mnPlayClick();
+  MainForm->mnStopClick();
+  EXPECT_EQ(OnScreen().rows, 1) << "stopped: back at frame 0";
+
+  // Into Long, then played on while In starts over it and both end.
+  MainForm->JumpTo(41600);
+  const Shown longEntry = OnScreen();
+  EXPECT_EQ(longEntry.rows, 3) << "jumped into Long";
+  QTRY_VERIFY_WITH_TIMEOUT(OnScreen().rows == 1, 3000);
+  EXPECT_LT(OnScreen().width, longEntry.width / 2) << "only In, not Long beneath it";
+  QTRY_COMPARE_WITH_TIMEOUT(OnScreen(), Shown{}, 3000);
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

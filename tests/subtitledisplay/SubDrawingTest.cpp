@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubDrawing.h"
 #include "subtitles/SubList.h"
+#include "subtitles/SubPicture.h"
 #include "subtitles/SubStyleDialogs.h"
 #include "windows/SubtitleLayer.h"
 
@@ -81,6 +83,15 @@ class SubDrawing : public ::testing::Test {
   TSubtitleLayer layer;
 };
 
+TEST_F(SubDrawing, TheDefaultFaceIsAMetricCompatibleStandInThatFitsTheRowStep) {
+  // "Arial" at 22 points must find Liberation Sans (fonts-liberation2), whose
+  // 29-pixel cell stays lower than the 40 pixels between rows; a wider face
+  // that other fonts would give makes the rows touch.
+  const QFont font = SubFont(QStringLiteral("Arial"), 22, 96);
+  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_LT(QFontMetrics(font).height(), 40);
+}
+
 TEST_F(SubDrawing, LinesStackUpwardFromTheBottom40PixelsApart) {
   // With 22 points the rows' tops lie at H - 122, H - 82 and H - 42.
   ExpectRows(Draw("one", "", "", false), {kH - 42});
@@ -140,6 +151,22 @@ TEST_F(SubDrawing, BoldAndItalicFontsAreDrawnUprightAndRegular) {
 TEST_F(SubDrawing, AllLinesEmptyPaintNothing) {
   Draw("", "", "");
   EXPECT_TRUE(layer.IsEmpty());
+  EXPECT_FALSE(AnyIn(layer.Snapshot(), 0, kH, Painted));
+}
+
+TEST_F(SubDrawing, ANewSubtitleTakesTheOldOnesPlaceAndEmptyLinesWipeIt) {
+  const QImage alone = Draw("In", "", "");
+  Draw("A long first line", "a second", "and a third one");
+  TFontDialog fd(nullptr, QStringLiteral("fd"), QFont(QStringLiteral("Arial"), 22));
+  TColorDialog cd(nullptr, QStringLiteral("cd"), kText);
+  TColorDialog cdBk(nullptr, QStringLiteral("cdBk"), kBand);
+  const TSubStyle style = SubStyleOf(fd, cd, cdBk, true);
+  DataRecordSub lines;
+  lines.Line1 = QStringLiteral("In");
+  DrawSubLines(layer, style, lines);
+  EXPECT_EQ(layer.Snapshot(), alone);
+  EXPECT_EQ(layer.Lines(), QStringList{QStringLiteral("In")});
+  DrawSubLines(layer, style, DataRecordSub{});
   EXPECT_FALSE(AnyIn(layer.Snapshot(), 0, kH, Painted));
 }
 

@@ -7,6 +7,7 @@
 #include <QFontDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 #include "app/Panel.h"
@@ -167,6 +168,44 @@ TEST_F(SubStyle, ThePreviewMenuCheckFollowsTheWindow) {
     close();
     EXPECT_FALSE(PreviewForm->isVisible());
     EXPECT_FALSE(MainForm->mnPreviewSub->isChecked());
+  }
+}
+
+TEST_F(SubStyle, ThePreviewPaintsItsTextInTheFontItsBandsAreMeasuredWith) {
+  const QColor band(13, 117, 211), text(251, 7, 129);
+  PreviewForm->cdBkColorSub->Color = band;
+  PreviewForm->cdColorSub->Color = text;
+  PreviewForm->show();
+  QFont serif(QStringLiteral("DejaVu Serif"));
+  serif.setPointSize(18);
+  // A face that is not installed falls to another; which one must not
+  // depend on the window's own font (here one that asks for a serif face).
+  QFont missing(QStringLiteral("No Such Face"));
+  missing.setPointSize(22);
+  QFont windowFont = PreviewForm->pbPreviewSub->font();
+  windowFont.setStyleHint(QFont::Serif);
+  windowFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+  PreviewForm->pbPreviewSub->setFont(windowFont);
+  for (const QFont& font : {PreviewForm->fdFontSub->Font, serif, missing}) {
+    PreviewForm->fdFontSub->Font = font;
+    PreviewForm->pbPreviewSub->update();
+    const QImage image = PreviewForm->pbPreviewSub->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The first sample line: its band and the text's ink on it.
+    QRect bandBox, inkBox;
+    const int points = font.pointSize();
+    for (int y = std::max(1, 35 - points); y < 75 - points; ++y) {
+      for (int x = 1; x < image.width() - 1; ++x) {
+        if (image.pixel(x, y) == band.rgb()) bandBox |= QRect(x, y, 1, 1);
+        if (image.pixel(x, y) == text.rgb()) inkBox |= QRect(x, y, 1, 1);
+      }
+    }
+    ASSERT_FALSE(inkBox.isEmpty()) << font.family().toStdString();
+    // The band is the text's advance: the ink lies within it, short of it
+    // only by the letters' side bearings, and centred on it.
+    EXPECT_TRUE(bandBox.contains(inkBox)) << font.family().toStdString();
+    EXPECT_LE(bandBox.width() - inkBox.width(), 7) << font.family().toStdString();
+    const int leftGap = inkBox.left() - bandBox.left(), rightGap = bandBox.right() - inkBox.right();
+    EXPECT_LE(std::abs(leftGap - rightGap), 4) << font.family().toStdString();
   }
 }
 

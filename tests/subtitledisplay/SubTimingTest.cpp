@@ -1,5 +1,6 @@
 // When subtitles come and go: the five-frame look-ahead of the show and hide
-// steps against a player that answers from fields, and their guards.
+// steps and the covering entry after a jump, against a player that answers
+// from fields, and their guards.
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,6 @@ std::string FrameLine(int start, int end, const char* text) {
   std::snprintf(line, sizeof line, "{%d}{%d}%s\r\n", start, end, text);
   return line;
 }
-
-// A fake that records the destination rectangles it is given.
-class RecordingPlayer : public FakePlayer {
- public:
-  std::vector<QRect> rects;
-  void SetDisplayRect(const QRect& rect) override { rects.push_back(rect); }
-};
 
 // A subtitle store with one file read and paired with movie.mpg.
 class Paired {
@@ -93,6 +87,11 @@ TEST(SubTiming, AStartWrittenWithLeadingZerosIsNeverShown) {
   for (int32_t position = 3800; position <= 4100; position += 40) {
     EXPECT_TRUE(ShownAt(subs, position).empty()) << position;
   }
+  // Nor after a jump into it.
+  FakePlayer player;
+  player.position = 6000;
+  ShowCoveringSub(player, 40, subs.store);
+  EXPECT_TRUE(subs.store.DataSub().Line1.isEmpty());
 }
 
 TEST(SubTiming, FramesAreCountedWithTheMovieExactRate) {
@@ -109,32 +108,53 @@ TEST(SubTiming, FramesAreCountedWithTheMovieExactRate) {
   EXPECT_TRUE(ShownAt(subs, position, 0, 0).empty());
 }
 
-TEST(SubTiming, AnEntryIsTakenAwayOneToFiveFramesBeforeItsEndWhileItIsOnScreen) {
-  const QSize display(640, 360);
-  const std::vector<QRect> wipe{QRect(1, 0, 640, 360), QRect(0, 0, 640, 360)};
+TEST(SubTiming, AnEntryIsTakenAwayOneToFiveFramesBeforeItsEnd) {
   for (int end : {99, 100, 104, 105}) {
     Paired subs(FrameLine(50, end, "bye"));
     subs.store.DataSub().Line1 = QStringLiteral("bye");
-    RecordingPlayer player;
+    FakePlayer player;
     player.position = 3960;
+    int wipes = 0;
     const bool inWindow = end >= 100 && end <= 104;
-    EXPECT_EQ(HideSubAt(player, 40, subs.store, display, true), inWindow) << end;
-    EXPECT_EQ(player.rects, inWindow ? wipe : std::vector<QRect>{}) << end;
+    EXPECT_EQ(HideSubAt(player, 40, subs.store, [&wipes] { ++wipes; }), inWindow) << end;
+    EXPECT_EQ(wipes, inWindow ? 1 : 0) << end;
     EXPECT_EQ(subs.store.DataSub().Line1.isEmpty(), inWindow) << end;
   }
 }
 
-TEST(SubTiming, NothingLeftOnScreenIsNotWipedAgain) {
-  Paired subs("{50}{102}bye\r\n");
-  RecordingPlayer player;
-  player.position = 3960;
-  // The lines are empty and nothing is painted: the end is found, no move.
-  EXPECT_TRUE(HideSubAt(player, 40, subs.store, QSize(640, 360), false));
-  EXPECT_TRUE(player.rects.empty());
-  // Lines still set count as on screen.
-  subs.store.DataSub().Line2 = QStringLiteral("left");
-  EXPECT_TRUE(HideSubAt(player, 40, subs.store, QSize(640, 360), false));
-  EXPECT_EQ(player.rects.size(), 2u);
+TEST(SubTiming, FramesComeFromTheExactPositionNotWholeMilliseconds) {
+  // At 24000/1001 fps frame 36 starts at 1.5015 s. The engine's position of
+  // that frame, rounded down to 1501 ms, would still count as frame 35, and
+  // an entry starting at frame 41 would come one frame late (at s - 4).
+  const double rate = 24000.0 / 1001;
+  Paired subs(FrameLine(41, 60, "on time"));
+  FakePlayer player;
+  player.frameRate = rate;
+  player.position = 1501;
+  player.seconds = 36 * 1001 / 24000.0;
+  EXPECT_EQ(SubFrameAt(player, 42), 36);
+  std::vector<QString> drawn;
+  ShowSubAt(player, 42, subs.store, [&] { drawn.push_back(subs.store.DataSub().Line1); });
+  EXPECT_EQ(drawn, (std::vector<QString>{"on time"}));  // s - 5
+}
+
+TEST(SubTiming, AJumpShowsTheEntryThatCoversTheNewPosition) {
+  // 0-50, 100-200 and 150-180 overlapping it, two starting at 300.
+  Paired subs("{0}{50}zero\r\n{100}{200}long\r\n{150}{180}inner\r\n{300}{400}first\r\n"
+              "{300}{350}second\r\n");
+  const struct {
+    int frame;
+    const char* shown;
+  } cases[] = {{0, "zero"},    {49, "zero"},   {50, ""},       {99, ""},       {100, "long"},
+               {149, "long"},  {150, "inner"}, {179, "inner"}, {180, "long"},  {199, "long"},
+               {200, ""},      {300, "second"}, {349, "second"}, {350, "first"}, {400, ""}};
+  for (const auto& c : cases) {
+    FakePlayer player;
+    player.position = c.frame * 40;
+    subs.store.DataSub().Line1 = QStringLiteral("stale");
+    ShowCoveringSub(player, 40, subs.store);
+    EXPECT_EQ(subs.store.DataSub().Line1, QString::fromLatin1(c.shown)) << c.frame;
+  }
 }
 
 TEST(SubTiming, GuardsFollowThePlayerStateAndShowSubtitles) {

@@ -1,4 +1,4 @@
-// Text encoding: legacy single-byte files decoded from the locale's code page,
+// Text encoding: legacy single-byte files decoded from a given code page,
 // UTF-8 files with or without a byte-order mark.
 
 #include <gtest/gtest.h>
@@ -34,18 +34,19 @@ const std::string kSrtHead = "1\r\n00:00:04,000 --> 00:00:06,000\r\n";
 const EncodingCase kEncodingCases[] = {
     {"Windows1251FrameBased", "CP1251", "{1}{2}\xcf\xf0\xe8\xe2\xe5\xf2|\xec\xe8\xf0\r\n",
      {"1", "2", QString::fromUtf8("Привет"), QString::fromUtf8("мир")}},
-    // In a single-byte file the byte rules hold: "ё" (184) is no text byte.
+    // Every letter of the code page is text, "ё" (184) among them.
     {"Windows1251TimeBased", "CP1251", kSrtHead + "\xcf\xf0\xe8\xe2\xe5\xf2\r\n\xb8\xe6\xe8\xea\r\n\r\n",
-     {"100", "150", QString::fromUtf8("Привет"), QString::fromUtf8("жик")}},
+     {"100", "150", QString::fromUtf8("Привет"), QString::fromUtf8("ёжик")}},
     {"Utf8WithoutMark", "CP1251", "{1}{2}Привет, ёжик|Ωmega ©\r\n",
      {"1", "2", QString::fromUtf8("Привет, ёжик"), QString::fromUtf8("Ωmega ©")}},
     {"Utf8WithMarkIsStillFrameBased", "CP1252", "\xEF\xBB\xBF{1}{2}Grüße\r\n",
      {"1", "2", QString::fromUtf8("Grüße")}},
     {"Utf8WithMarkTimeBased", "CP1252", "\xEF\xBB\xBF" + kSrtHead + "Ça va 😀\r\n\r\n",
      {"100", "150", QString::fromUtf8("Ça va 😀")}},
-    // Text bytes of the upper half: 169, 174 and 192 on; 128 to 168 are dropped.
-    {"Windows1252UpperHalf", "CP1252", "{1}{2}\xa9\xae\xc0\xff\xa8\x80\x9c\r\n",
-     {"1", "2", QString::fromUtf8("©®Àÿ")}},
+    // The upper half: every byte the code page maps to a printable character
+    // is text; unmapped bytes (129, 141) and the soft hyphen (173) are not.
+    {"Windows1252UpperHalf", "CP1252", "{1}{2}\xa9\xae\xc0\xff\xa8\x80\x9c\x92\x85\x81\x8d\xad\r\n",
+     {"1", "2", QString::fromUtf8("©®Àÿ¨€œ’…")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Encoding, testing::ValuesIn(kEncodingCases),

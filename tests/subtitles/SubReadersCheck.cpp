@@ -51,7 +51,7 @@ std::string CheckOneReader(std::string_view input, bool timeBased, TSubReadPath 
   int32_t lastEndFrame = 50000;
   list.BeginReading(name);
   std::string_view bytes = input;
-  const TSubTextDecoder decoder = TakeTextEncoding(bytes, "CP1251");
+  const TSubTextDecoder decoder = TakeTextEncoding(bytes, TLegacyCodePage{"CP1251", false});
   TSubReading reading{list, QUtf8StringView(utf8Name), lastEndFrame, decoder};
   const TSubRate rate{42, 24000.0 / 1001.0};
   try {

@@ -7,7 +7,8 @@
 //
 // RATE is a decimal (25, 23.976) or a fraction (24000/1001). NAME is the
 // legacy code page of single-byte files (an iconv name such as CP1251); by
-// default the one of the user's locale. A reading failure prints its message
+// default the one found from each file's bytes, else the one of the user's
+// locale. A reading failure prints its message
 // on standard error after the entries read so far, and the exit code is 1.
 
 #include <QString>
@@ -29,7 +30,8 @@ constexpr int kUsageError = 2;
 void PrintUsage() {
   std::fputs("usage: subdump --fps RATE [--codepage NAME] FILE...\n"
              "  RATE: frames per second, as 25, 23.976 or 24000/1001\n"
-             "  NAME: code page of single-byte files (default: the locale's)\n",
+             "  NAME: code page of single-byte files (default: found from each file,\n"
+             "        else the locale's)\n",
              stderr);
 }
 
@@ -84,7 +86,8 @@ void PrintList(const TSubList& list) {
 
 int main(int argc, char** argv) {
   std::optional<double> rate;
-  QByteArray codePage = SystemLegacyCodePage();
+  // Found from each file unless forced.
+  TLegacyCodePage codePage{SystemLegacyCodePage(), true};
   QStringList files;
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -97,7 +100,7 @@ int main(int argc, char** argv) {
           return kUsageError;
         }
       } else {
-        codePage = value.toLatin1();
+        codePage = {value.toLatin1(), false};
       }
     } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
       PrintUsage();

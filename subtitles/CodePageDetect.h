@@ -1,0 +1,17 @@
+#pragma once
+// Finding the legacy code page of a subtitle file from its bytes. A file of
+// European text saved on an old system carries no mark of its code page, and
+// the locale of today's desktops (UTF-8) says nothing about it either.
+
+#include <QByteArray>
+#include <optional>
+#include <string_view>
+
+// The single-byte code page that bytes (no UTF-8) are written in, as iconv
+// names it: one of Windows-1250 to 1254 or, where the text shows it, one of
+// their ISO 8859 and KOI8 relatives. ISO-8859-1 and ISO-8859-9 come back as
+// CP1252 and CP1254, which hold all of their letters and the typographic
+// marks besides; the DOS and Mac Cyrillic code pages as CP1251. None when
+// the bytes tell nothing usable: plain ASCII, too little text, or a code page
+// of another script.
+std::optional<QByteArray> DetectLegacyCodePage(std::string_view bytes);
