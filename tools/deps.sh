@@ -8,6 +8,7 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
+  qt6-base-private-dev
 )
 # Only for the fuzz runs (tests/fuzz/run.sh): clang and its libFuzzer run time.
 FUZZ_PACKAGES=(

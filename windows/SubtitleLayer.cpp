@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 
 #include "platform/MediaPlayer.h"
+#include "windows/SubtitleLayerAccessible.h"
 
 namespace {
 // More pictures than this on top of each other only happen while nothing
@@ -46,18 +47,22 @@ QRect TSubtitleLayer::Bounds(const TSubPicture& picture) const {
 void TSubtitleLayer::Paint(const TSubPicture& picture) {
   if (picture.Cells.empty()) return;
   if (!pictures_.empty() && pictures_.back() == picture) return;
+  const QString before = SubtitleLayerText(*this);
   if (pictures_.size() == kMaxPictures) pictures_.erase(pictures_.begin());
   pictures_.push_back(picture);
   const QRect bounds = Bounds(picture);
   painted_ |= bounds;
   update(bounds);
+  AnnounceSubtitleText(this, before);
 }
 
 void TSubtitleLayer::Clear() {
   if (pictures_.empty()) return;
+  const QString before = SubtitleLayerText(*this);
   pictures_.clear();
   update(painted_);
   painted_ = QRect();
+  AnnounceSubtitleText(this, before);
 }
 
 QImage TSubtitleLayer::Snapshot() const {
