@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "PlayListFixture.h"
@@ -58,9 +59,9 @@ TEST_F(ShortAndSoundOnly, ASoundOnlyClipPlaysWithoutPictureOrFrames) {
   EXPECT_EQ(MainForm->Label2->text(), "Current Frame:");
   EXPECT_EQ(MainForm->lbCurrent->text(), "0");
   EXPECT_EQ(MainForm->lbTotal->text(), "0");
-  EXPECT_GT(MainForm->pbProgress->value(), 300);
   QTest::qWait(1100);  // a tick of the update loop refreshes in frames mode
   EXPECT_EQ(MainForm->lbCurrent->text(), "0");
+  EXPECT_GT(MainForm->pbProgress->value(), 300);
 
   // Jump to frame: its total is 0 frames; frame 0 is the start, any other
   // frame lies outside the movie and is refused, and playback goes on.
