@@ -39,7 +39,7 @@ TMediaPlayer::TMediaPlayer(QWidget* parent, const TMediaPlayerOptions& options)
     connect(tool, &QToolButton::clicked, this, [this, button] {
       focused_ = button;
       update();
-      AnnounceButtonFocus(buttons_[focused_]);
+      if (hasFocus()) AnnounceButtonFocus(buttons_[focused_]);
       Click(button);
     });
     buttons_[kind] = tool;
