@@ -75,9 +75,18 @@ double Contrast(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The contrast of the text drawn in a rectangle of an image: the most frequent
-// colour there is the background, the colour farthest from it the text's.
-double TextContrast(const QImage& image, const QRect& rect) {
+// A rectangle of a widget in the pixels of its grab (two for one at 200 %).
+QRect InImage(const QImage& image, const QRect& rect) {
+  const qreal ratio = image.devicePixelRatio();
+  return QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toRect();
+}
+
+QColor PixelAt(const QImage& image, QPoint at) { return image.pixel(InImage(image, QRect(at, QSize(1, 1))).topLeft()); }
+
+// The contrast of the text drawn in a rectangle of a widget's grab: the most
+// frequent colour there is the background, the colour farthest from it the text's.
+double TextContrast(const QImage& image, const QRect& widgetRect) {
+  const QRect rect = InImage(image, widgetRect);
   std::map<QRgb, int> counts;
   for (int y = rect.top(); y <= rect.bottom(); ++y) {
     for (int x = rect.left(); x <= rect.right(); ++x) ++counts[image.pixel(x, y)];
@@ -121,12 +130,12 @@ TEST_F(DarkTheme, FixedColourTextsStandOnTheLightFaceColour) {
                      QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
     EXPECT_GE(TextContrast(image, text), 4.5);
   }
-  EXPECT_EQ(QColor(image.pixel(2, client->height() - 2)), QColor(240, 240, 240));
+  EXPECT_EQ(PixelAt(image, QPoint(2, client->height() - 2)), QColor(240, 240, 240));
 
   PreviewForm->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(PreviewForm));
   const QImage preview = PreviewForm->grab().toImage();
-  EXPECT_EQ(QColor(preview.pixel(4, PreviewForm->height() - 4)), QColor(240, 240, 240));
+  EXPECT_EQ(PixelAt(preview, QPoint(4, PreviewForm->height() - 4)), QColor(240, 240, 240));
   for (QWidget* captioned : {static_cast<QWidget*>(PreviewForm->gbFontColor),
                              static_cast<QWidget*>(PreviewForm->gbPreview),
                              static_cast<QWidget*>(PreviewForm->cbTransparent)}) {
