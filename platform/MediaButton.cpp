@@ -44,7 +44,9 @@ QAccessibleInterface* MediaAccessibleFactory(const QString& className, QObject* 
   if (className == QLatin1String("TMediaButton")) {
     return new MediaButtonAccessible(static_cast<TMediaButton*>(object));
   }
-  if (className == QLatin1String("TMediaPlayer")) return new MediaBarAccessible(static_cast<QWidget*>(object));
+  if (className == QLatin1String("TMediaPlayer")) {
+    return new MediaBarAccessible(static_cast<QWidget*>(object));
+  }
   return nullptr;
 }
 

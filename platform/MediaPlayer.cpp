@@ -242,8 +242,9 @@ void TMediaPlayer::paintEvent(QPaintEvent*) {
   const QRect button = buttons_[focused_]->geometry();
   const QRect mark = button.adjusted(-kButtonMargin, -kButtonMargin, kButtonMargin, kButtonMargin);
   const QColor colour = palette().color(QPalette::Highlight);
-  painter.fillRect(QRect(mark.topLeft(), QSize(mark.width(), kButtonMargin)), colour);
-  painter.fillRect(QRect(QPoint(mark.left(), button.bottom() + 1), QSize(mark.width(), kButtonMargin)), colour);
-  painter.fillRect(QRect(mark.topLeft(), QSize(kButtonMargin, mark.height())), colour);
-  painter.fillRect(QRect(QPoint(button.right() + 1, mark.top()), QSize(kButtonMargin, mark.height())), colour);
+  const QSize across(mark.width(), kButtonMargin), down(kButtonMargin, mark.height());
+  painter.fillRect(QRect(mark.topLeft(), across), colour);
+  painter.fillRect(QRect(QPoint(mark.left(), button.bottom() + 1), across), colour);
+  painter.fillRect(QRect(mark.topLeft(), down), colour);
+  painter.fillRect(QRect(QPoint(button.right() + 1, mark.top()), down), colour);
 }

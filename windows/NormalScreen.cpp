@@ -43,9 +43,8 @@ void TNormalScreenForm::FormCanResize(int newWidth, int newHeight, bool& resize)
 
 void TNormalScreenForm::FitOuterSize() {
   // Only while nobody else has sized the window: the user's size stays.
-  if (size() != fitted_ || !windowHandle() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-    return;
-  }
+  const bool maximized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if (size() != fitted_ || !windowHandle() || maximized) return;
   const QSize client = kOuter.size().shrunkBy(windowHandle()->frameMargins());
   fitted_ = client;
   if (client != size()) resize(client);

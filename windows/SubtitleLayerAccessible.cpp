@@ -13,7 +13,8 @@ namespace {
 
 class SubtitleLayerAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit SubtitleLayerAccessible(TSubtitleLayer* layer) : QAccessibleWidget(layer, QAccessible::StaticText) {}
+  explicit SubtitleLayerAccessible(TSubtitleLayer* layer)
+      : QAccessibleWidget(layer, QAccessible::StaticText) {}
 
   QString Text() const { return SubtitleLayerText(*static_cast<TSubtitleLayer*>(widget())); }
 

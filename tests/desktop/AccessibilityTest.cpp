@@ -115,7 +115,9 @@ TEST_F(Accessibility, LeftAndRightMoveTheFocusEventAndTheFocusMarkAlongTheButton
   TMediaPlayer* bar = MainForm->mpVideoPlayer;
   MainForm->activateWindow();
   bar->setFocus(Qt::TabFocusReason);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !FocusEvents().empty() && FocusEvents().back() == bar->Button(btPlay); }));
+  // The bar's own focus event first, then its focused button's.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !FocusEvents().empty() && FocusEvents().back() == bar->Button(btPlay); }));
   EXPECT_TRUE(Of(bar->Button(btPlay))->state().focused);
 
   seen.clear();

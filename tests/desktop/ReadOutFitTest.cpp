@@ -81,7 +81,9 @@ QRect InImage(const QImage& image, const QRect& rect) {
   return QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toRect();
 }
 
-QColor PixelAt(const QImage& image, QPoint at) { return image.pixel(InImage(image, QRect(at, QSize(1, 1))).topLeft()); }
+QColor PixelAt(const QImage& image, QPoint at) {
+  return image.pixel(InImage(image, QRect(at, QSize(1, 1))).topLeft());
+}
 
 // The contrast of the text drawn in a rectangle of a widget's grab: the most
 // frequent colour there is the background, the colour farthest from it the text's.
