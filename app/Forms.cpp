@@ -5,7 +5,9 @@
 #include "app/AboutBox.h"
 #include "app/MainForm.h"
 #include "app/ProgramPicture.h"
+#include "app/WindowAccessibility.h"
 #include "app/desktop/PlayListDrop.h"
+#include "platform/ScreenPlacement.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubtitleTimers.h"
@@ -31,6 +33,7 @@ void SetApplicationTitle() {
 }
 
 void CreateForms(const TMediaPlayerOptions& options) {
+  InstallWindowAccessibility();
   MainForm = new TMainForm(options);
   NormalScreenForm = new TNormalScreenForm;
   AboutBox = new TAboutBox;
@@ -41,6 +44,13 @@ void CreateForms(const TMediaPlayerOptions& options) {
   PreviewForm = new TPreviewForm;
   FullScreenForm = new TFullScreenForm;
   ResolutionForm = new TResolutionForm(options);
+  // The full-screen window covers its screen; the resolution window is never shown.
+  for (QWidget* window : {static_cast<QWidget*>(MainForm), static_cast<QWidget*>(NormalScreenForm),
+                          static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(JumpFrameForm),
+                          static_cast<QWidget*>(JumpTimeForm), static_cast<QWidget*>(OpenForm),
+                          static_cast<QWidget*>(PreviewForm)}) {
+    KeepOnScreen(window);
+  }
   // The subtitle timers follow the player and paint in the preview's style:
   // they start once every window exists.
   StartSubtitleTimers();

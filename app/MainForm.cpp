@@ -7,9 +7,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
+#include "app/FacePalette.h"
 #include "app/FormControls.h"
 #include "app/FormFont.h"
 #include "app/MenuShortcuts.h"
@@ -22,6 +25,7 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 constexpr QSize kClientSize(289, 165);
+constexpr int kDisplayWidth = 273;  // the read-out panel
 constexpr QPoint kPosition(243, 476);
 const QColor kNavy(0, 0, 128);
 
@@ -34,21 +38,29 @@ QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, QPoi
   return label;
 }
 
-// A value label: its text changes, so it reaches to the next column.
-QLabel* MakeValue(QWidget* parent, const char* name, const QString& text, QPoint at, int width) {
-  QLabel* label = MakeLabel(parent, name, text, at);
-  label->resize(width, label->height());
-  return label;
+// The longest texts each column of the read-out panel can show: the captions
+// of both display modes, every status, the longest time ("0596:31:23" is the
+// largest 32-bit position), a nine-digit frame count, the largest picture size.
+const QStringList kLeftCaptions = {QStringLiteral("Status:"), QStringLiteral("Current Time:"),
+                                   QStringLiteral("Current Frame:"), QStringLiteral("Total Time:"),
+                                   QStringLiteral("Total Frames:")};
+const QStringList kLeftValues = {QStringLiteral("Not Ready"), QStringLiteral("Stopped"),
+                                 QStringLiteral("Playing"),   QStringLiteral("Seeking"),
+                                 QStringLiteral("Paused"),    QStringLiteral("Loading"),
+                                 QStringLiteral("0596:31:23"), QStringLiteral("999999999")};
+const QStringList kRightCaptions = {QStringLiteral("Frames/Sec:"), QStringLiteral("Resolution:"),
+                                    QStringLiteral("KB/Sec:")};
+const QStringList kRightValues = {QStringLiteral("8192x4320"), QStringLiteral("none"),
+                                  QStringLiteral("9999999")};
+
+int Widest(const QFontMetrics& metrics, const QStringList& texts) {
+  int widest = 0;
+  for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+  return widest;
 }
 
-int ValueColumn(const QFontMetrics& metrics, int place, int captionLeft,
-                std::initializer_list<QString> captions) {
-  int column = place;
-  for (const QString& caption : captions) {
-    column = std::max(column, captionLeft + metrics.horizontalAdvance(caption) + 4);
-  }
-  return column;
-}
+// A label of the panel, wide enough for the longest text it shows.
+void SetWidth(QLabel* label, int width) { label->resize(width, label->height()); }
 
 TPanel* MakePanel(QWidget* parent, const char* name, const QRect& geometry) {
   auto* panel = new TPanel(parent);
@@ -79,7 +91,7 @@ TMainForm::TMainForm(const TMediaPlayerOptions& options, QWidget* parent)
   shortcuts_ = new TMenuShortcuts(MainMenu, this);
 
   // A fixed single frame around the client area, with the menu above it.
-  setFixedSize(kClientSize.width(), kClientSize.height() + MainMenu->sizeHint().height());
+  setFixedSize(centralWidget()->width(), kClientSize.height() + MainMenu->sizeHint().height());
   move(kPosition);
 }
 
@@ -89,11 +101,13 @@ void TMainForm::CreateControls(const TMediaPlayerOptions& options) {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(kClientSize);
-  // The client area's font is navy; the menu keeps the desktop's.
+  // The client area's font is navy on the light face colour, whatever the
+  // desktop's theme; the menu keeps the desktop's.
   client->setFont(FormFont());
-  QPalette palette = client->palette();
+  QPalette palette = FacePalette();
   palette.setColor(QPalette::WindowText, kNavy);
   client->setPalette(palette);
+  client->setAutoFillBackground(true);
   setCentralWidget(client);
 
   pbProgress = new QProgressBar(client);
@@ -102,6 +116,7 @@ void TMainForm::CreateControls(const TMediaPlayerOptions& options) {
   pbProgress->setRange(0, 100);
   pbProgress->setValue(0);
   pbProgress->setTextVisible(false);
+  pbProgress->setAccessibleName(QStringLiteral("Position"));
   pbProgress->installEventFilter(this);
 
   pnNavigator = MakePanel(client, "pnNavigator", QRect(8, 24, 273, 65));
@@ -129,28 +144,53 @@ void TMainForm::CreateControls(const TMediaPlayerOptions& options) {
   Label4 = MakeCaption(pnDisplay, "Label4", QStringLiteral("Frames/Sec:"), {144, 8});
   Label5 = MakeCaption(pnDisplay, "Label5", QStringLiteral("Resolution:"), {144, 24});
   Label6 = MakeCaption(pnDisplay, "Label6", QStringLiteral("KB/Sec:"), {144, 40});
-  // Each value column starts after the widest caption beside it (the frame
-  // captions of the frame display included), and never left of its place.
-  const int left = ValueColumn(metrics, 80, 8,
-                               {QStringLiteral("Status:"), QStringLiteral("Current Frame:"),
-                                QStringLiteral("Total Frames:"), Label2->text(), Label3->text()});
-  // The right captions keep clear of the longest time text.
-  const int captionRight = std::max(144, left + metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 8);
-  for (QLabel* caption : {Label4, Label5, Label6}) caption->move(captionRight, caption->y());
-  const int right = ValueColumn(metrics, 208, captionRight,
-                                {Label4->text(), Label5->text(), Label6->text()});
-  lbStatus = MakeValue(pnDisplay, "lbStatus", QStringLiteral("Stopped"), {left, 8}, captionRight - left);
-  lbCurrent = MakeValue(pnDisplay, "lbCurrent", QStringLiteral("00:00:00"), {left, 24}, captionRight - left);
-  lbTotal = MakeValue(pnDisplay, "lbTotal", QStringLiteral("00:00:00"), {left, 40}, captionRight - left);
-  const int rightWidth = pnDisplay->width() - 2 - right;
-  lbFrmsPerSec = MakeValue(pnDisplay, "lbFrmsPerSec", QStringLiteral("0"), {right, 8}, rightWidth);
-  lbResolution = MakeValue(pnDisplay, "lbResolution", QStringLiteral("0"), {right, 24}, rightWidth);
-  lbKbPerSec = MakeValue(pnDisplay, "lbKbPerSec", QStringLiteral("0"), {right, 40}, rightWidth);
+  lbStatus = MakeLabel(pnDisplay, "lbStatus", QStringLiteral("Stopped"), {80, 8});
+  lbCurrent = MakeLabel(pnDisplay, "lbCurrent", QStringLiteral("00:00:00"), {80, 24});
+  lbTotal = MakeLabel(pnDisplay, "lbTotal", QStringLiteral("00:00:00"), {80, 40});
+  lbFrmsPerSec = MakeLabel(pnDisplay, "lbFrmsPerSec", QStringLiteral("0"), {208, 8});
+  lbResolution = MakeLabel(pnDisplay, "lbResolution", QStringLiteral("0"), {208, 24});
+  lbKbPerSec = MakeLabel(pnDisplay, "lbKbPerSec", QStringLiteral("0"), {208, 40});
+  LayOutReadOuts();
+  // Assistive technology reads each value with its caption.
+  const std::pair<QLabel*, QLabel*> captioned[] = {{Label1, lbStatus},     {Label2, lbCurrent},
+                                                   {Label3, lbTotal},      {Label4, lbFrmsPerSec},
+                                                   {Label5, lbResolution}, {Label6, lbKbPerSec}};
+  for (const auto& [caption, value] : captioned) caption->setBuddy(value);
 
   tmUpdate = new QTimer(this);
   tmUpdate->setObjectName(QStringLiteral("tmUpdate"));
   tmUpdate->setInterval(1000);
   tmUpdate->start();
+}
+
+void TMainForm::LayOutReadOuts() {
+  // Every column keeps its place and the gaps between them while its longest
+  // text fits the font in use; where it does not, the column widens and the
+  // ones right of it move over, the panel and the window with them.
+  const QFontMetrics metrics(pnDisplay->font());
+  constexpr int kGap = 4;
+  const int left = std::max(80, 8 + Widest(metrics, kLeftCaptions) + kGap);
+  const int captionRight = std::max(144, left + Widest(metrics, kLeftValues) + kGap);
+  const int right = std::max(208, captionRight + Widest(metrics, kRightCaptions) + kGap);
+  const int rightWidth = std::max(kDisplayWidth - 2 - right, Widest(metrics, kRightValues) + 2);
+  const int panelWidth = std::max(kDisplayWidth, right + rightWidth + 2);
+
+  for (QLabel* caption : {Label1, Label2, Label3}) SetWidth(caption, left - caption->x());
+  for (QLabel* caption : {Label4, Label5, Label6}) {
+    caption->move(captionRight, caption->y());
+    SetWidth(caption, right - captionRight);
+  }
+  for (QLabel* value : {lbStatus, lbCurrent, lbTotal}) {
+    value->move(left, value->y());
+    SetWidth(value, captionRight - left);
+  }
+  for (QLabel* value : {lbFrmsPerSec, lbResolution, lbKbPerSec}) {
+    value->move(right, value->y());
+    SetWidth(value, rightWidth);
+  }
+  pnDisplay->resize(panelWidth, pnDisplay->height());
+  centralWidget()->setFixedSize(std::max(kClientSize.width(), pnDisplay->x() + panelWidth + 8),
+                                kClientSize.height());
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -159,6 +159,8 @@ class TMainForm : public QMainWindow {
 
  private:
   void CreateControls(const TMediaPlayerOptions& options);
+  // Places the read-out columns so that each shows its longest text whole.
+  void LayOutReadOuts();
   void CreateMenu();
   void ConnectHandlers();
 

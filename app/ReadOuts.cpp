@@ -54,7 +54,7 @@ QString TimeText(const IMediaPlayer& player, readouts::Which which, readouts::Pi
 }
 
 int64_t FrameNumberOfMs(int32_t ms, double frameRate, int32_t msPerFrame) {
-  if (msPerFrame == 0) throw EDivByZero();
+  if (msPerFrame == 0) return 0;  // a movie without frames
   if (frameRate > 0) return frames::FrameOfMs(ms, frameRate);
   return Div32(ms, msPerFrame);
 }
@@ -90,16 +90,17 @@ int32_t CalcMsPerFrame(IMediaPlayer& player) {
     player.SetTimeFormat(TMPTimeFormats::tfFrames);
     frameCount = player.Length();
   }
+  if (frameCount == 0) return 0;  // no picture, or one whose frames cannot be counted
   const int32_t lengthMs = player.Length();
-  if (frameCount == 0) {
-    if (lengthMs == 0) throw EInvalidOp();
-    throw EZeroDivide();
-  }
   return RoundHalfEven32(static_cast<double>(lengthMs) / static_cast<double>(frameCount));
 }
 
 int32_t FramesPerSecond(const IMediaPlayer& player, int32_t msPerFrame) {
+  if (msPerFrame == 0) return 0;
   const int32_t lengthMs = player.Length();
+  // Under one second there is no whole second to count frames in: the rate
+  // of one frame's duration stands for it.
+  if (lengthMs < 1000) return 1000 / msPerFrame;
   const int32_t frames = Div32(lengthMs, msPerFrame);
   return Div32(frames, lengthMs / 1000);
 }
@@ -117,8 +118,9 @@ int64_t FileSizeOf(const QString& fileName) {
 int64_t KbPerSecond(const IMediaPlayer& player) {
   const int64_t size = FileSizeOf(player.FileName());
   const int64_t kb = (size + 1023) / 1024;
-  const int32_t secs = player.Length() / 1000;
-  return Div64(kb, secs);
+  const int32_t lengthMs = player.Length();
+  if (lengthMs <= 0) return 0;
+  return kb * 1000 / lengthMs;
 }
 
 QString KbPerSecText(const IMediaPlayer& player) { return QString::number(KbPerSecond(player)); }

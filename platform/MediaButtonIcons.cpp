@@ -38,6 +38,10 @@ QString MediaButtonCaption(TMPBtnType button) {
   return QString::fromLatin1(captions[button]);
 }
 
+QString MediaButtonName(TMPBtnType button) {
+  return button == btPrev ? QStringLiteral("Previous") : MediaButtonCaption(button);
+}
+
 QIcon MediaButtonIcon(TMPBtnType button, const QStyle& style) {
   switch (button) {
     case btPlay: return style.standardIcon(QStyle::SP_MediaPlay);

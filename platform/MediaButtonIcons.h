@@ -9,4 +9,6 @@
 class QStyle;
 
 QString MediaButtonCaption(TMPBtnType button);
+// The name a user reads and hears: the caption, written out ("Previous").
+QString MediaButtonName(TMPBtnType button);
 QIcon MediaButtonIcon(TMPBtnType button, const QStyle& style);

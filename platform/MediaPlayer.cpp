@@ -2,13 +2,12 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QToolButton>
 #include <algorithm>
 #include <limits>
 
 #include "platform/ErrorBox.h"
 #include "platform/FrameMath.h"
+#include "platform/MediaButton.h"
 #include "platform/MediaButtonIcons.h"
 #include "platform/MediaEngine.h"
 #include "platform/VideoRenderer.h"
@@ -37,17 +36,11 @@ TMediaPlayer::TMediaPlayer(QWidget* parent, const TMediaPlayerOptions& options)
   connect(engine_.get(), &MediaEngine::Jumped, this, &TMediaPlayer::Jumped);
   for (int kind = 0; kind < kButtonKinds; ++kind) {
     const auto button = static_cast<TMPBtnType>(kind);
-    auto* tool = new QToolButton(this);
-    tool->setObjectName(QStringLiteral("bt") + MediaButtonCaption(button));
-    tool->setText(MediaButtonCaption(button));
-    tool->setToolTip(MediaButtonCaption(button));
-    tool->setAccessibleName(MediaButtonCaption(button));
-    tool->setIcon(MediaButtonIcon(button, *style()));
-    tool->setAutoRaise(false);
-    tool->setFocusPolicy(Qt::NoFocus);
+    auto* tool = new TMediaButton(this, button);
     connect(tool, &QToolButton::clicked, this, [this, button] {
       focused_ = button;
       update();
+      if (hasFocus()) AnnounceButtonFocus(buttons_[focused_]);
       Click(button);
     });
     buttons_[kind] = tool;
@@ -198,6 +191,7 @@ void TMediaPlayer::MoveFocus(int step) {
     if (visible_.contains(static_cast<TMPBtnType>(index))) {
       focused_ = static_cast<TMPBtnType>(index);
       update();
+      if (hasFocus()) AnnounceButtonFocus(buttons_[focused_]);
       return;
     }
   }
@@ -236,12 +230,24 @@ void TMediaPlayer::resizeEvent(QResizeEvent* event) {
   LayoutButtons();
 }
 
+void TMediaPlayer::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // After the bar's own focus event, so that the button is what is heard.
+  QMetaObject::invokeMethod(
+      this, [this] { if (hasFocus()) AnnounceButtonFocus(buttons_[focused_]); }, Qt::QueuedConnection);
+}
+
 void TMediaPlayer::paintEvent(QPaintEvent*) {
   if (!hasFocus() || !visible_.contains(focused_)) return;
+  // The focus mark fills the margin around the focused button, in the
+  // highlight colour, so that it shows in every style.
   QPainter painter(this);
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  option.rect = buttons_[focused_]->geometry().adjusted(-kButtonMargin + 1, -kButtonMargin + 1,
-                                                         kButtonMargin - 1, kButtonMargin - 1);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  const QRect button = buttons_[focused_]->geometry();
+  const QRect mark = button.adjusted(-kButtonMargin, -kButtonMargin, kButtonMargin, kButtonMargin);
+  const QColor colour = palette().color(QPalette::Highlight);
+  const QSize across(mark.width(), kButtonMargin), down(kButtonMargin, mark.height());
+  painter.fillRect(QRect(mark.topLeft(), across), colour);
+  painter.fillRect(QRect(QPoint(mark.left(), button.bottom() + 1), across), colour);
+  painter.fillRect(QRect(mark.topLeft(), down), colour);
+  painter.fillRect(QRect(QPoint(button.right() + 1, mark.top()), down), colour);
 }

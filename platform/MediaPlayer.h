@@ -14,6 +14,7 @@
 
 class QToolButton;
 class MediaEngine;
+class TMediaButton;
 
 struct TMediaPlayerOptions {
   // The engine's audio output; empty means the system's, falling back to none
@@ -91,6 +92,7 @@ class TMediaPlayer : public QWidget, public IMediaPlayer {
   void DisplayRectSet();
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -102,7 +104,7 @@ class TMediaPlayer : public QWidget, public IMediaPlayer {
   void MoveFocus(int step);
 
   std::unique_ptr<MediaEngine> engine_;
-  std::array<QToolButton*, kButtonKinds> buttons_{};
+  std::array<TMediaButton*, kButtonKinds> buttons_{};
   TButtonSet visible_;
   TButtonSet enabled_;
   TMPBtnType focused_ = btPlay;

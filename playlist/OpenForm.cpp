@@ -68,6 +68,10 @@ void TOpenForm::CreateControls() {
   gbSubtitles = MakeGroup(this, "gbSubtitles", QStringLiteral("Subtitles"), {232, 0, 229, 305});
   flbSubtitles = MakeFileList(gbSubtitles, "flbSubtitles", QStringLiteral("*.sub;*.txt"), {8, 16, 213, 281});
   flbSubtitles->setEnabled(false);
+  // Three file lists: each is named for assistive technology by what it holds.
+  flbVideoFiles->setAccessibleName(QStringLiteral("Video Files"));
+  flbSubtitles->setAccessibleName(QStringLiteral("Subtitles"));
+  flbNavigator->setAccessibleName(QStringLiteral("Navigator Files"));
 
   tmShowSub = new QTimer(this);
   tmShowSub->setObjectName(QStringLiteral("tmShowSub"));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/FacePalette.h"
 #include "app/FormControls.h"
 #include "app/FormFont.h"
 #include "app/MainForm.h"
@@ -73,6 +74,9 @@ TPreviewForm::TPreviewForm(QWidget* parent)
   setObjectName(QStringLiteral("PreviewForm"));
   setWindowTitle(QStringLiteral("Preview subtitles"));
   setFont(FormFont());
+  // The sky-blue box and its black outline were designed on the light face
+  // colour; under a dark theme the window keeps it.
+  UseFacePalette(this);
   setFixedSize(371, 287);
   move(499, 161);
   CreateControls();

@@ -1,6 +1,8 @@
 #include "windows/FullScreen.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -27,6 +29,16 @@ void TFullScreenForm::showEvent(QShowEvent* event) {
   // maximises it, it is given the screen's size itself.
   setGeometry(QGuiApplication::primaryScreen()->geometry());
   QWidget::showEvent(event);
+}
+
+void TFullScreenForm::keyPressEvent(QKeyEvent* event) {
+  // Escape leaves full screen here, as F does everywhere.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+      MainForm->mnFullScreen->isChecked()) {
+    RunGuarded([] { MainForm->mnFullScreenClick(); });
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TFullScreenForm::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 // TFullScreenForm: the borderless black window over the whole screen that
-// shows the movie while full screen is on.
+// shows the movie while full screen is on. Escape in it leaves full screen.
 
 #include <QWidget>
 
@@ -15,6 +15,7 @@ class TFullScreenForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -19,8 +19,11 @@ TJumpFrameForm* JumpFrameForm = nullptr;
 namespace {
 
 // The first millisecond of a frame with the movie's exact frame rate, wrapped
-// to 32 bits; without a picture, frames are whole milliseconds per frame.
+// to 32 bits; with an unknown rate, frames are whole milliseconds per frame.
+// A movie without frames has only its start, at frame 0: any other frame lies
+// outside it, and the player refuses it as any frame beyond the end.
 int32_t PositionOfFrame(int32_t frame, double rate, int32_t msPerFrame) {
+  if (msPerFrame == 0) return frame == 0 ? 0 : -1;
   if (rate > 0) {
     return static_cast<int32_t>(static_cast<uint32_t>(frames::MsOfFrame(frame, rate)));
   }
@@ -44,12 +47,15 @@ TJumpFrameForm::TJumpFrameForm(QWidget* parent)
   edFrame = new QLineEdit(gbEnterPos);
   edFrame->setObjectName(QStringLiteral("edFrame"));
   edFrame->setGeometry(56, 24, 121, 21);
+  Label1->setBuddy(edFrame);
+  edFrame->setAccessibleName(QStringLiteral("Frame"));
   Label2 = MakeLabel(gbEnterPos, "Label2", QStringLiteral("Total frames:"), {16, 56});
   // The count starts after its caption, whatever the font's width, and
   // reaches to the group box's edge: frame counts grow long.
   const int countLeft = std::max(88, Label2->x() + Label2->width() + 4);
   lbFrame = MakeLabel(gbEnterPos, "lbFrame", QStringLiteral("00"), {countLeft, 56});
   lbFrame->resize(gbEnterPos->width() - 8 - lbFrame->x(), lbFrame->height());
+  Label2->setBuddy(lbFrame);
   setTabOrder(btJump, btCancel);
   setTabOrder(btCancel, edFrame);
 

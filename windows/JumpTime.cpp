@@ -31,9 +31,10 @@ QLabel* MakeField(QWidget* parent, const char* name, QPoint at) {
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& spokenName) {
   auto* edit = new QLineEdit(QStringLiteral("00"), parent);
   edit->setObjectName(QLatin1String(name));
+  edit->setAccessibleName(spokenName);
   edit->setGeometry(geometry);
   // Two digits fit the small box only without Qt's inner margins.
   edit->setTextMargins(0, 0, 0, 0);
@@ -54,11 +55,11 @@ TJumpTimeForm::TJumpTimeForm(QWidget* parent)
   Label3 = MakeLabel(gbEnterPos, "Label3", QStringLiteral("Hrs"), {64, 24});
   Label4 = MakeLabel(gbEnterPos, "Label4", QStringLiteral("Min"), {104, 24});
   Label5 = MakeLabel(gbEnterPos, "Label5", QStringLiteral("Sec"), {144, 24});
-  edHrs = MakeEdit(gbEnterPos, "edHrs", QRect(64, 40, 25, 21));
+  edHrs = MakeEdit(gbEnterPos, "edHrs", QRect(64, 40, 25, 21), QStringLiteral("Hours"));
   Label1 = MakeSeparator(gbEnterPos, "Label1", {96, 40});
-  edMin = MakeEdit(gbEnterPos, "edMin", QRect(104, 40, 25, 21));
+  edMin = MakeEdit(gbEnterPos, "edMin", QRect(104, 40, 25, 21), QStringLiteral("Minutes"));
   Label2 = MakeSeparator(gbEnterPos, "Label2", {136, 40});
-  edSec = MakeEdit(gbEnterPos, "edSec", QRect(144, 40, 25, 21));
+  edSec = MakeEdit(gbEnterPos, "edSec", QRect(144, 40, 25, 21), QStringLiteral("Seconds"));
   Label6 = MakeLabel(gbEnterPos, "Label6", QStringLiteral("Total time:"), {8, 72});
   lbHrs = MakeField(gbEnterPos, "lbHrs", {72, 72});
   Label7 = MakeLabel(gbEnterPos, "Label7", QStringLiteral(":"), {99, 72});

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QWindow>
 
 #include "app/MainForm.h"
 #include "platform/ErrorBox.h"
@@ -11,6 +12,12 @@
 
 TNormalScreenForm* NormalScreenForm = nullptr;
 
+namespace {
+// The window's place and outer size, frame and title bar included: it ends
+// just above the main window.
+constexpr QRect kOuter(0, -1, 787, 476);
+}  // namespace
+
 TNormalScreenForm::TNormalScreenForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
@@ -19,8 +26,9 @@ TNormalScreenForm::TNormalScreenForm(QWidget* parent)
   videowindow::MakeBlack(this);
   // Its caption stays empty until a movie is loaded.
   setWindowTitle(QString());
-  move(0, -1);
-  resize(787, 476);
+  move(kOuter.topLeft());
+  resize(kOuter.size());
+  fitted_ = size();
   new TSubtitleLayer(this, MainForm ? MainForm->mpVideoPlayer : nullptr);
 }
 
@@ -31,6 +39,26 @@ void TNormalScreenForm::FormCanResize(int newWidth, int newHeight, bool& resize)
   MainForm->mpVideoPlayer->SetDisplayRect(QRect(0, 0, newWidth, newHeight));
   (void)resize;  // every size is allowed
   BringForward();
+}
+
+void TNormalScreenForm::FitOuterSize() {
+  // Only while nobody else has sized the window: the user's size stays.
+  const bool maximized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if (size() != fitted_ || !windowHandle() || maximized) return;
+  const QSize client = kOuter.size().shrunkBy(windowHandle()->frameMargins());
+  fitted_ = client;
+  if (client != size()) resize(client);
+}
+
+void TNormalScreenForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitOuterSize();
+}
+
+void TNormalScreenForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window manager tells the frame's size once it has framed the window.
+  if (isVisible()) FitOuterSize();
 }
 
 void TNormalScreenForm::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 // TNormalScreenForm: the sizeable black window that shows the movie while
-// full screen is off. The player paints the picture into it.
+// full screen is off. The player paints the picture into its client area. It
+// opens with an outer size (frame included) of 787 x 476 at (0, -1); the
+// client area is what the desktop's frame leaves of that.
 
 #include <QWidget>
 
@@ -16,12 +18,18 @@ class TNormalScreenForm : public QWidget {
   void FormCanResize(int newWidth, int newHeight, bool& resize);
 
  protected:
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Gives the client area the size that makes the outer size 787 x 476.
+  void FitOuterSize();
+
   bool pressed_ = false;
+  QSize fitted_;  // the client size last given by FitOuterSize
 };
 
 extern TNormalScreenForm* NormalScreenForm;

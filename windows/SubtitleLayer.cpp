@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 
 #include "platform/MediaPlayer.h"
+#include "windows/SubtitleLayerAccessible.h"
 
 TSubtitleLayer::TSubtitleLayer(QWidget* window, TMediaPlayer* player) : QWidget(window) {
   setObjectName(QStringLiteral("SubtitleLayer"));
@@ -42,16 +43,20 @@ void TSubtitleLayer::Paint(const TSubPicture& picture) {
     return;
   }
   if (picture == picture_) return;
+  const QString before = SubtitleLayerText(*this);
   const QRect old = Bounds(picture_);
   picture_ = picture;
   update(old | Bounds(picture_));
+  AnnounceSubtitleText(this, before);
 }
 
 void TSubtitleLayer::Clear() {
   if (IsEmpty()) return;
+  const QString before = SubtitleLayerText(*this);
   const QRect old = Bounds(picture_);
   picture_.Cells.clear();
   update(old);
+  AnnounceSubtitleText(this, before);
 }
 
 QStringList TSubtitleLayer::Lines() const {

@@ -3,33 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <functional>
 
 #include "app/ReadOuts.h"
 #include "FakePlayer.h"
-#include "platform/Errors.h"
 
 using readouts::Piece;
 using readouts::Which;
-
-namespace {
-
-// Runs f, which must raise E, and returns the error's message.
-template <class E>
-QString MessageOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const E& e) {
-    return e.message();
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "other error: " << e.what();
-    return {};
-  }
-  ADD_FAILURE() << "nothing raised";
-  return {};
-}
-
-}  // namespace
 
 TEST(TimeText, TableOfPositionsAndPieces) {
   struct Row {
@@ -105,15 +84,13 @@ TEST(FrameTexts, WithoutVideoCountsWholeMillisecondsPerFrame) {
   EXPECT_EQ(TotalFramesText(player, 40), "250");
 }
 
-TEST(FrameTexts, MsPerFrameZeroIsDivisionByZero) {
-  FakePlayer player;
+TEST(FrameTexts, AMovieWithoutFramesStandsAtFrameZero) {
+  FakePlayer player;  // a sound-only movie: MsPerFrame 0, no frame rate
+  player.frameRate = 0;
   player.position = 1'000;
   player.lengthMs = 4'000;
-  for (double rate : {25.0, 0.0}) {
-    player.frameRate = rate;
-    EXPECT_EQ(MessageOf<EDivByZero>([&] { CurrentFrameText(player, 0); }), "Division by zero");
-    EXPECT_EQ(MessageOf<EDivByZero>([&] { TotalFramesText(player, 0); }), "Division by zero");
-  }
+  EXPECT_EQ(CurrentFrameText(player, 0), "0");
+  EXPECT_EQ(TotalFramesText(player, 0), "0");
 }
 
 TEST(CalcMsPerFrame, RoundsHalvesToEvenAndLeavesMilliseconds) {
@@ -143,28 +120,28 @@ TEST(CalcMsPerFrame, RoundsHalvesToEvenAndLeavesMilliseconds) {
   }
 }
 
-TEST(CalcMsPerFrame, ZeroFrameCountRaisesFloatingPointErrors) {
+TEST(CalcMsPerFrame, ZeroFrameCountMeansNoFrames) {
   FakePlayer player;
   player.lengthFrames = 0;
-  player.lengthMs = 500;
-  EXPECT_EQ(MessageOf<EZeroDivide>([&] { CalcMsPerFrame(player); }),
-            "Floating point division by zero");
-  EXPECT_EQ(player.format, TMPTimeFormats::tfMilliseconds);
-  player.lengthMs = 0;
-  EXPECT_EQ(MessageOf<EInvalidOp>([&] { CalcMsPerFrame(player); }),
-            "Invalid floating point operation");
-  EXPECT_EQ(player.format, TMPTimeFormats::tfMilliseconds);
+  for (int32_t lengthMs : {4'000, 0}) {
+    player.lengthMs = lengthMs;
+    EXPECT_EQ(CalcMsPerFrame(player), 0);
+    EXPECT_EQ(player.format, TMPTimeFormats::tfMilliseconds);
+  }
 }
 
-TEST(FramesPerSecond, ExamplesAndZeroDivisors) {
+TEST(FramesPerSecond, ExamplesShortMoviesAndNoFrames) {
   FakePlayer player;
   player.lengthMs = 60'000;
   EXPECT_EQ(FramesPerSecondText(player, 40), "25");
   EXPECT_EQ(FramesPerSecondText(player, 33), "30");  // 1818 div 60
   EXPECT_EQ(FramesPerSecondText(player, 42), "23");
-  EXPECT_EQ(MessageOf<EDivByZero>([&] { FramesPerSecond(player, 0); }), "Division by zero");
-  player.lengthMs = 999;  // shorter than one second
-  EXPECT_EQ(MessageOf<EDivByZero>([&] { FramesPerSecond(player, 40); }), "Division by zero");
+  EXPECT_EQ(FramesPerSecondText(player, 0), "0");  // no frames
+  player.lengthMs = 999;  // shorter than one second: the rate of one frame
+  EXPECT_EQ(FramesPerSecondText(player, 40), "25");
+  EXPECT_EQ(FramesPerSecondText(player, 33), "30");
+  player.lengthMs = 0;
+  EXPECT_EQ(FramesPerSecondText(player, 40), "25");
 }
 
 class KbPerSec : public ::testing::Test {
@@ -180,7 +157,7 @@ class KbPerSec : public ::testing::Test {
   FakePlayer player;
 };
 
-TEST_F(KbPerSec, RoundsKilobytesUpAndDividesByWholeSeconds) {
+TEST_F(KbPerSec, RoundsKilobytesUpAndDividesByTheLengthInMilliseconds) {
   player.fileName = MakeFile("movie.mpg", 1'500'000);
   player.lengthMs = 60'000;
   EXPECT_EQ(KbPerSecText(player), "24");  // 1465 KB over 60 s
@@ -215,10 +192,14 @@ TEST_F(KbPerSec, RelativeNameIsTakenFromTheCurrentFolder) {
   EXPECT_EQ(size, 2'048);
 }
 
-TEST_F(KbPerSec, MovieShorterThanOneSecondIsDivisionByZero) {
-  player.fileName = MakeFile("short.mpg", 10'000);
+TEST_F(KbPerSec, MovieShorterThanOneSecondShowsItsRealRate) {
+  player.fileName = MakeFile("short.mpg", 10'000);  // 10 KB
   player.lengthMs = 500;
-  EXPECT_EQ(MessageOf<EDivByZero>([&] { KbPerSecText(player); }), "Division by zero");
+  EXPECT_EQ(KbPerSecText(player), "20");
+  player.lengthMs = 1'500;  // the half second counts too
+  EXPECT_EQ(KbPerSecText(player), "6");
+  player.lengthMs = 0;
+  EXPECT_EQ(KbPerSecText(player), "0");
 }
 
 TEST(StatusText, TableOfModes) {

@@ -95,12 +95,6 @@ TEST_F(PlaybackTest, AFailingTickIsReportedOnceAndLeavesPlaying) {
     const char* error;
   };
   const Case cases[] = {
-      {"a frames refresh dividing by zero",
-       [] {
-         MainForm->mnDisModFrames->trigger();
-         MainForm->MsPerFrame = 0;
-       },
-       "Division by zero."},
       {"no open movie", [] { MainForm->mpVideoPlayer->Close(); }, "No MCI device open."},
   };
   for (const Case& c : cases) {

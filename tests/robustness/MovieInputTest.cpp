@@ -62,8 +62,6 @@ const MovieCase kMovieCases[] = {
     {"TruncatedMpeg", "cut.mpg", CutClip("m1_25fps.mpg", 0.5), {}, {}},
     {"TruncatedMp4", "cut.mpeg", CutClip("h264_720p.mp4", 0.5), {},
      {QStringLiteral("Cannot open \"%1\": it is not a movie that can be played.")}},
-    {"AudioOnly", "sound.mpg", Clip("audioonly.mpg"), {}, {QStringLiteral("Floating point division by zero.")}},
-    {"ShorterThanOneSecond", "short.mpg", Clip("short05.mpg"), {}, {QStringLiteral("Division by zero.")}},
     {"SparseThreeGigabytes", "huge.mpg",
      [](const QByteArray& path) {
        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

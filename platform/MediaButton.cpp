@@ -1,0 +1,75 @@
+#include "platform/MediaButton.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "platform/MediaButtonIcons.h"
+#include "platform/MediaPlayer.h"
+
+namespace {
+
+class MediaButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit MediaButtonAccessible(TMediaButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+  TMediaButton* Button() const { return static_cast<TMediaButton*>(widget()); }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    const TMediaPlayer* bar = Button()->Bar();
+    state.focusable = true;
+    state.focused = bar->hasFocus() && bar->FocusedButton() == Button()->Kind();
+    return state;
+  }
+  QStringList actionNames() const override { return QStringList{pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) Button()->Bar()->Click(Button()->Kind());
+  }
+};
+
+// The bar: a tool bar named for what it holds, its buttons as children.
+class MediaBarAccessible : public QAccessibleWidget {
+ public:
+  explicit MediaBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return QStringLiteral("Player buttons");
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* MediaAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("TMediaButton")) {
+    return new MediaButtonAccessible(static_cast<TMediaButton*>(object));
+  }
+  if (className == QLatin1String("TMediaPlayer")) {
+    return new MediaBarAccessible(static_cast<QWidget*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TMediaButton::TMediaButton(TMediaPlayer* bar, TMPBtnType kind) : QToolButton(bar), bar_(bar), kind_(kind) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(&MediaAccessibleFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
+  setObjectName(QStringLiteral("bt") + MediaButtonCaption(kind));
+  setText(MediaButtonName(kind));
+  setToolTip(MediaButtonName(kind));
+  setAccessibleName(MediaButtonName(kind));
+  setIcon(MediaButtonIcon(kind, *bar->style()));
+  setAutoRaise(false);
+  // The bar takes the focus for its buttons.
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void AnnounceButtonFocus(TMediaButton* button) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(button, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}

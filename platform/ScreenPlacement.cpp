@@ -1,0 +1,62 @@
+#include "platform/ScreenPlacement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+// One axis: the start that keeps [start, start + length) inside [low, high).
+int Within(int start, int length, int low, int high) {
+  return std::clamp(start, low, std::max(low, high - length));
+}
+
+class ScreenKeeper : public QObject {
+ public:
+  explicit ScreenKeeper(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show) Place();
+    return false;
+  }
+
+ private:
+  void Place() {
+    const QMargins margins = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
+    const QRect frame = window_->geometry().marginsAdded(margins);
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = window_->screen();
+    if (!screen) return;
+    const QRect placed = PlaceWithin(frame, screen->availableGeometry());
+    if (placed == frame) return;
+    if (placed.size() != frame.size()) {
+      const QSize client = placed.size().shrunkBy(margins);
+      if (window_->minimumSize() == window_->maximumSize()) {
+        window_->setFixedSize(client);
+      } else {
+        window_->resize(client);
+      }
+    }
+    // A window's place is that of its frame.
+    window_->move(placed.topLeft());
+  }
+
+  QWidget* window_;
+};
+
+}  // namespace
+
+QRect PlaceWithin(const QRect& frame, const QRect& area) {
+  const QSize size = frame.size().boundedTo(area.size());
+  return {QPoint(Within(frame.x(), size.width(), area.left(), area.left() + area.width()),
+                 Within(frame.y(), size.height(), area.top(), area.top() + area.height())),
+          size};
+}
+
+void KeepOnScreen(QWidget* window) { new ScreenKeeper(window); }
