@@ -84,13 +84,22 @@ void TOpenForm::LoadMovie(const QString& path, bool fromSelection) {
     hide();
     MainForm->mnOpen->setChecked(false);
   }
-  // An open that fails raises here: the steps after it do not run.
-  player.Open();
-  MainForm->ShowFrmsPerSec();
-  MainForm->ShowResolution();
-  MainForm->ShowKbPerSec();
-  ShowPictureIn(player, MainForm->mnFullScreen->isChecked());
-  SelectPairedSub(*flbVideoFiles, *flbSubtitles);
+  // A failure ends the load at that step, and nothing stays loaded: the movie
+  // that was open is closed by the open, one that opened but cannot be shown
+  // is closed here. The error goes on to be shown once.
+  try {
+    player.Open();
+    MainForm->ShowFrmsPerSec();
+    MainForm->ShowResolution();
+    MainForm->ShowKbPerSec();
+    ShowPictureIn(player, MainForm->mnFullScreen->isChecked());
+    SelectPairedSub(*flbVideoFiles, *flbSubtitles);
+  } catch (...) {
+    if (player.IsOpen()) player.Close();
+    player.SetFileName(QString());
+    MainForm->ShowNoMovie();
+    throw;
+  }
   const bool wasPlaying = IsPlaying(player);
   player.Play();
   player.SetEnabledButtons(PlayingButtons);

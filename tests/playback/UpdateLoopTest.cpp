@@ -124,17 +124,22 @@ TEST_F(PlaybackTest, AFailingTickIsReportedOnceAndLeavesPlaying) {
   }
 }
 
-TEST_F(PlaybackTest, AMovieDroppedByTheEngineIsReportedOnceAndLeavesPlaying) {
+TEST_F(PlaybackTest, AMovieDroppedByTheEngineIsReportedOnceAndNothingIsLoaded) {
   const QString movie = clips::Path("long120.mpg");
   List({movie});
   Play(movie);
   Player().Close();
   RunGuarded([] { MainForm->mpVideoPlayerFailed(QStringLiteral("The movie could not be read")); });
   EXPECT_EQ(Shown(), "The movie could not be read.");
-  EXPECT_TRUE(IsReady(Player()));
+  EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
   EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+  EXPECT_EQ(MainForm->lbResolution->text(), "0");
+  // Nothing is loaded, so Play has nothing to start and no timer reports it.
+  MainForm->mnPlay->trigger();
   QTest::qWait(1500);
   EXPECT_EQ(Shown(), "The movie could not be read.");
+  errors.clear();
+  Play(movie);
 }
 
 }  // namespace
