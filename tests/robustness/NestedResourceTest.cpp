@@ -163,8 +163,11 @@ TEST_P(NestedResource, OpensOnlyTheFileItselfAndShowsTheNotAMovieError) {
   Add(name);
   {
     // The help player measures the movie for the time-based subtitle file.
+    // (The navigator reads its folder before the watch begins.)
+    TFileListBox& navigator = *OpenForm->flbNavigator;
+    navigator.SetItemIndex(static_cast<int>(navigator.Items().indexOf(subtitle)));
     ResourceWatch watch(path);
-    Add(subtitle);
+    OpenForm->btAdd->click();
     EXPECT_EQ(watch.Seen(), QStringList()) << "help player";
   }
   {
