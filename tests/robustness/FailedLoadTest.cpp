@@ -75,8 +75,9 @@ TEST_P(FailedLoad, ShowsOneBoxLeavesNothingLoadedAndTheNextMoviePlays) {
       PressOk(QStringLiteral("b.mpg"));
       break;
     case Way::AutomaticAdvance:
-      player.Seek(3500);
-      MainForm->mnPlay->trigger();
+      // Near its end; the state stays Playing, the update tick advances.
+      player.Seek(3000);
+      player.Play();
       ASSERT_TRUE(QTest::qWaitFor([this] { return !Boxes().isEmpty(); }, 8000)) << "no advance";
       break;
   }
