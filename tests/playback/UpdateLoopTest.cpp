@@ -83,7 +83,8 @@ TEST_F(PlaybackTest, TheNormalWindowComesBackAtTheNextTickUnlessFullScreen) {
 }
 
 // A tick that raises shows its error once: the state leaves Playing for Ready
-// ("Stopped"), and Play tries again.
+// ("Stopped"), and Play tries again. A tick that finds no movie open (which
+// nobody asked it to read) shows nothing: nothing is loaded, Play does nothing.
 TEST_F(PlaybackTest, AFailingTickIsReportedOnceAndLeavesPlaying) {
   const QString movie = clips::Path("long120.mpg");
   List({movie});
@@ -92,7 +93,8 @@ TEST_F(PlaybackTest, AFailingTickIsReportedOnceAndLeavesPlaying) {
   struct Case {
     const char* what;
     std::function<void()> breakIt;
-    const char* error;
+    QString error;  // empty: no box
+    TButtonSet state;
   };
   const Case cases[] = {
       {"a frames refresh dividing by zero",
@@ -100,16 +102,17 @@ TEST_F(PlaybackTest, AFailingTickIsReportedOnceAndLeavesPlaying) {
          MainForm->mnDisModFrames->trigger();
          MainForm->MsPerFrame = 0;
        },
-       "Division by zero."},
-      {"no open movie", [] { MainForm->mpVideoPlayer->Close(); }, "No MCI device open."},
+       "Division by zero.", ReadyButtons},
+      {"no open movie", [] { MainForm->mpVideoPlayer->Close(); }, {}, NoMovieButtons},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Play(movie);
     c.breakIt();
     QTest::qWait(2500);
-    EXPECT_EQ(Shown(), c.error);
-    EXPECT_TRUE(IsReady(Player()));
+    const QStringList once = c.error.isEmpty() ? QStringList() : QStringList{c.error};
+    EXPECT_EQ(errors, once);
+    EXPECT_EQ(Player().EnabledButtons(), c.state);
     EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
     if (Player().IsOpen()) {
       EXPECT_NE(Player().Mode(), TMPModes::mpPlaying);
@@ -117,8 +120,9 @@ TEST_F(PlaybackTest, AFailingTickIsReportedOnceAndLeavesPlaying) {
 
     MainForm->mnPlay->trigger();
     QTest::qWait(1500);
-    EXPECT_EQ(Shown(), std::string(c.error) + " | " + c.error);
-    EXPECT_TRUE(IsReady(Player()));
+    // Play tries again: the same error once more.
+    EXPECT_EQ(errors, once + once);
+    EXPECT_EQ(Player().EnabledButtons(), c.state);
     errors.clear();
     MainForm->mnDisModTime->trigger();
   }

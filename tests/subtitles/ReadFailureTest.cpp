@@ -78,7 +78,9 @@ TEST(ReadFailureFile, FilesOverTheLimitAreRefusedUnread) {
                                  ? "\"big.sub\" is not read: it holds 257 MB, and a subtitle file may hold at most 256 MB"
                                  : "";
     EXPECT_EQ(ErrorOf([&] { CheckSubFile(path); }), expected);
-    if (!expected.isEmpty()) EXPECT_EQ(ErrorOf([&] { ReadSubFileBytes(path); }), expected);
+    if (!expected.isEmpty()) {
+      EXPECT_EQ(ErrorOf([&] { ReadSubFileBytes(path); }), expected);
+    }
   }
 }
 
