@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "RobustnessFixture.h"
+#include "windows/NormalScreen.h"
+#include "windows/SubtitleLayer.h"
 
 namespace {
 
@@ -97,6 +99,10 @@ TEST_P(FailedLoad, ShowsOneBoxLeavesNothingLoadedAndTheNextMoviePlays) {
   EXPECT_EQ(MainForm->lbFrmsPerSec->text(), "0");
   EXPECT_EQ(MainForm->lbResolution->text(), "0");
   EXPECT_EQ(MainForm->pbProgress->value(), 0);
+  // The old movie's subtitle is no longer on the video window.
+  const TSubtitleLayer* layer = TSubtitleLayer::Of(NormalScreenForm);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_TRUE(layer->IsEmpty());
   // The timers run on (the update tick every second) and report nothing;
   // Play has no movie to start.
   MainForm->mnPlay->trigger();
