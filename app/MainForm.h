@@ -104,6 +104,10 @@ class TMainForm : public QMainWindow {
   void ShowStatus();
   // The current read-out in the checked display mode.
   void ShowCurrent();
+  // Nothing is loaded (a load failed, or the engine dropped the movie): the
+  // state and every read-out as before the first movie, so that no timer
+  // asks the player about a movie it does not have.
+  void ShowNoMovie();
   // Width and height of the player's picture ("320x240"), measured through the
   // resolution window, which it leaves as the player's display; "none" for a
   // movie without a picture.

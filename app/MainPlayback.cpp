@@ -27,12 +27,16 @@ void ResetCurrentReadOut(TMainForm& form) {
   form.pbProgress->setValue(0);
 }
 
-// Playing cannot go on: the movie is stopped where it stands (when one is
-// still open) and the state becomes Ready, so that a failing refresh is
-// reported once and not again at every tick. Play tries again.
+// Playing cannot go on: the movie is stopped where it stands and the state
+// becomes Ready, so that a failing refresh is reported once and not again at
+// every tick; Play tries again. With no movie left open, nothing is loaded.
 void LeavePlaying(TMainForm& form) {
   TMediaPlayer& player = *form.mpVideoPlayer;
-  if (player.IsOpen()) player.Stop();
+  if (!player.IsOpen()) {
+    form.ShowNoMovie();
+    return;
+  }
+  player.Stop();
   EnterReady(form, QStringLiteral("Stopped"));
 }
 
@@ -159,12 +163,18 @@ void TMainForm::mpVideoPlayerPostClick(TMPBtnType button) {
 }
 
 void TMainForm::mpVideoPlayerFailed(const QString& message) {
-  if (IsPlaying(*mpVideoPlayer)) LeavePlaying(*this);
+  // The engine has closed the movie.
+  ShowNoMovie();
   throw EMCIDeviceError(message);
 }
 
 void TMainForm::tmUpdateTimer() {
   if (!IsPlaying(*mpVideoPlayer)) return;
+  // Nobody asked for this tick: a movie that is gone is no error to show.
+  if (!mpVideoPlayer->IsOpen()) {
+    ShowNoMovie();
+    return;
+  }
   try {
     if (mnDisModTime->isChecked()) {
       ShowCurrentTime();

@@ -49,6 +49,20 @@ void TMainForm::ShowCurrent() {
   }
 }
 
+void TMainForm::ShowNoMovie() {
+  mpVideoPlayer->SetEnabledButtons(NoMovieButtons);
+  CurPosition = 0;
+  MsPerFrame = 0;
+  const QString zero = mnDisModTime->isChecked() ? QStringLiteral("00:00:00") : QStringLiteral("0");
+  lbStatus->setText(QStringLiteral("Stopped"));
+  lbCurrent->setText(zero);
+  lbTotal->setText(zero);
+  lbFrmsPerSec->setText(QStringLiteral("0"));
+  lbResolution->setText(QStringLiteral("0"));
+  lbKbPerSec->setText(QStringLiteral("0"));
+  pbProgress->setValue(0);
+}
+
 void TMainForm::ShowFrmsPerSec() {
   // MsPerFrame keeps its new value even when the division below fails.
   MsPerFrame = CalcMsPerFrame(*mpVideoPlayer);

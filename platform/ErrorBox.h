@@ -5,6 +5,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <new>
 
 #include "platform/Errors.h"
 
@@ -21,6 +22,10 @@ void ShowStandardError(const QString& message);
 // function restores the box.
 void SetErrorDisplaySink(std::function<void(const QString&)> sink);
 
+// What the box says when memory ran out.
+inline const QString kOutOfMemoryMessage =
+    QStringLiteral("There is not enough memory to do this");
+
 // Runs a handler body; an error it raises ends it and is shown in the box.
 template <class Body>
 void RunGuarded(Body&& body) noexcept {
@@ -28,6 +33,8 @@ void RunGuarded(Body&& body) noexcept {
     body();
   } catch (const EZembaError& e) {
     ShowStandardError(e.message());
+  } catch (const std::bad_alloc&) {
+    ShowStandardError(kOutOfMemoryMessage);
   } catch (const std::exception& e) {
     ShowStandardError(QString::fromUtf8(e.what()));
   } catch (...) {

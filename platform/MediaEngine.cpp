@@ -1,6 +1,7 @@
 #include "platform/MediaEngine.h"
 
 #include <mpv/client.h>
+#include <sys/stat.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,6 +42,11 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
       {"osc", "no"},
       {"osd-level", "0"},
       {"access-references", "no"},
+      // A file can name network endpoints as well: a session description
+      // makes its demuxer bind the ports it names, or join a multicast group.
+      // FFmpeg's demuxers may open nothing but local files; with the line
+      // above, only the file given.
+      {"demuxer-lavf-o", "protocol_whitelist=file"},
       {"autoload-files", "no"},
       {"resume-playback", "no"},
       {"save-position-on-quit", "no"},
@@ -233,6 +239,12 @@ void MediaEngine::Open(const QString& fileName) {
   // a URL or an option, and it goes over as one argument of the command.
   const QString path = QFileInfo(fileName).absoluteFilePath();
   const QByteArray encoded = QFile::encodeName(path);
+  // A device or a pipe would be read for ever or block the engine until the
+  // deadline: refused before the engine sees it (a symbolic link is followed).
+  struct stat info {};
+  if (::stat(encoded.constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    throw EMCIDeviceError(QStringLiteral("Cannot open \"%1\": it is not a regular file").arg(path));
+  }
 
   DrainEvents();
   SetFlag("pause", true);

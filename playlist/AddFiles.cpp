@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "playlist/MovieList.h"
 #include "playlist/StripExt.h"
+#include "subtitles/SubFile.h"
 
 const QString kUnpairedSubtitleMessage = QStringLiteral(
     "Input a video file or synchronize the video and subtitle one!\n"
@@ -58,6 +59,8 @@ bool AddSubtitle(const TFileListBox& navigator, TFileListBox& videoFiles, TFileL
     ShowMessageError(kUnpairedSubtitleMessage);
     return false;
   }
+  // A file that cannot be a subtitle file is refused before it is listed.
+  CheckSubFile(navigator.FileName());
   subtitles.Add(name);
   loadSubFile(navigator.FileName());
   return false;

@@ -21,6 +21,8 @@ QString ExtensionKey(const QString& path);
 
 // Returns true when a movie was added. `loadSubFile` reads an accepted
 // subtitle file (its full path); an error it raises ends the Add, the name
-// staying listed. With nothing selected in the navigator nothing is added.
+// staying listed. A file that is no regular file or too large to be a
+// subtitle file is refused before it is listed. With nothing selected in the
+// navigator nothing is added.
 bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles,
               TMovList& movList, const std::function<void(const QString&)>& loadSubFile);

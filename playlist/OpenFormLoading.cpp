@@ -84,15 +84,24 @@ void TOpenForm::LoadMovie(const QString& path, bool fromSelection) {
     hide();
     MainForm->mnOpen->setChecked(false);
   }
-  // An open that fails raises here: the steps after it do not run.
-  player.Open();
-  MainForm->ShowFrmsPerSec();
-  MainForm->ShowResolution();
-  MainForm->ShowKbPerSec();
-  ShowPictureIn(player, MainForm->mnFullScreen->isChecked());
-  SelectPairedSub(*flbVideoFiles, *flbSubtitles);
-  // The old movie's subtitle goes; an entry at the very start comes.
-  ShowSubsAfterJump();
+  // A failure ends the load at that step, and nothing stays loaded: the movie
+  // that was open is closed by the open, one that opened but cannot be shown
+  // is closed here. The error goes on to be shown once.
+  try {
+    player.Open();
+    MainForm->ShowFrmsPerSec();
+    MainForm->ShowResolution();
+    MainForm->ShowKbPerSec();
+    ShowPictureIn(player, MainForm->mnFullScreen->isChecked());
+    SelectPairedSub(*flbVideoFiles, *flbSubtitles);
+    // The old movie's subtitle goes; an entry at the very start comes.
+    ShowSubsAfterJump();
+  } catch (...) {
+    if (player.IsOpen()) player.Close();
+    player.SetFileName(QString());
+    MainForm->ShowNoMovie();
+    throw;
+  }
   const bool wasPlaying = IsPlaying(player);
   player.Play();
   player.SetEnabledButtons(PlayingButtons);

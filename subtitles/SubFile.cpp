@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -26,6 +27,24 @@ namespace {
   }
 }
 
+QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
+
+void RequireSize(const QString& path, std::int64_t size) {
+  if (size <= kMaxSubFileBytes) return;
+  throw EInOutError(
+      QStringLiteral("\"%1\" is not read: it holds %2 MB, and a subtitle file may hold at most %3 MB")
+          .arg(DisplayName(path))
+          .arg((size + (1 << 20) - 1) >> 20)
+          .arg(kMaxSubFileBytes >> 20));
+}
+
+void RequireSubFile(const QString& path, const struct stat& info) {
+  if (!S_ISREG(info.st_mode)) {
+    throw EInOutError(QStringLiteral("\"%1\" is not a regular file").arg(DisplayName(path)));
+  }
+  RequireSize(path, info.st_size);
+}
+
 // An open file descriptor, closed when it goes out of scope (also on errors).
 class TOpenFile {
  public:
@@ -36,9 +55,15 @@ class TOpenFile {
     fd_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) RaiseOpenError(errno);
     struct stat info {};
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd_, &info) != 0) {
       ::close(fd_);
       throw EInOutError(QStringLiteral("File access denied"));
+    }
+    try {
+      RequireSubFile(path, info);
+    } catch (...) {
+      ::close(fd_);
+      throw;
     }
     size_ = info.st_size;
   }
@@ -74,6 +99,11 @@ class TOpenFile {
 
 }  // namespace
 
+void CheckSubFile(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) == 0) RequireSubFile(path, info);
+}
+
 TSubFileBytes ReadSubFileBytes(const QString& path) {
   TOpenFile file(path);
   TSubFileBytes bytes;
@@ -83,6 +113,7 @@ TSubFileBytes ReadSubFileBytes(const QString& path) {
   if (bytes.size_ < capacity) return bytes;
   // A file that grew while it was read: the rest as well.
   for (std::string more; !(more = file.Read(1 << 16)).empty();) {
+    RequireSize(path, static_cast<std::int64_t>(bytes.size_ + more.size()));
     if (more.size() > capacity - bytes.size_) {
       capacity = 2 * capacity + more.size();
       auto larger = std::make_unique_for_overwrite<char[]>(capacity);

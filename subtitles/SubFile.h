@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,9 +20,18 @@ class TSubFileBytes {
   std::size_t size_ = 0;
 };
 
+// The largest subtitle file that is read. Real ones are under a few megabytes;
+// the whole file is held in memory while it is read.
+inline constexpr std::int64_t kMaxSubFileBytes = std::int64_t{256} << 20;
+
+// Refuses, without opening it, a file that is no regular file (a symbolic link
+// is followed) or larger than kMaxSubFileBytes, with EInOutError. A missing
+// file passes: reading it reports it.
+void CheckSubFile(const QString& path);
+
 // The whole file. Raises EInOutError: "File not found" for a missing file,
-// "File access denied" for one that may not be read or is no regular file,
-// "Too many open files", or "Disk read error".
+// "File access denied" for one that may not be read, the messages of
+// CheckSubFile, "Too many open files", or "Disk read error".
 TSubFileBytes ReadSubFileBytes(const QString& path);
 
 // At most the first count bytes of the file, with the same errors.

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
+#include <new>
 
 #include "SpineFixture.h"
 #include "app/MenuItems.h"
@@ -45,6 +46,14 @@ TEST_F(ErrorDisplay, AnErrorEndsTheHandlerWithAFullStopAppendedAndTheProgramGoes
   // The program goes on.
   Press(MainForm, Qt::Key_O, Qt::ControlModifier);
   EXPECT_TRUE(OpenForm->isVisible());
+}
+
+TEST_F(ErrorDisplay, RunningOutOfMemoryIsShownInPlainWords) {
+  QAction item(QStringLiteral("Runs out of memory"));
+  MainForm->MainMenu->addAction(&item);
+  OnClick(&item, [] { throw std::bad_alloc(); });
+  item.trigger();
+  EXPECT_EQ(errors, QStringList{QStringLiteral("There is not enough memory to do this.")});
 }
 
 TEST_F(ErrorDisplay, TheBoxCarriesTheTitleTheCriticalIconAndAnOkButton) {

@@ -2,7 +2,6 @@
 // a movie, the normal window coming back, and the recovery from a failing tick.
 
 #include <QElapsedTimer>
-#include <functional>
 #include <iostream>
 
 #include "PlaybackFixture.h"
@@ -82,53 +81,42 @@ TEST_F(PlaybackTest, TheNormalWindowComesBackAtTheNextTickUnlessFullScreen) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-// A tick that raises shows its error once: the state leaves Playing for Ready
-// ("Stopped"), and Play tries again.
-TEST_F(PlaybackTest, AFailingTickIsReportedOnceAndLeavesPlaying) {
+// A tick that finds no movie open (which nobody asked it to read) shows
+// nothing: the read-outs say nothing is loaded, and Play does nothing.
+TEST_F(PlaybackTest, ATickThatFindsNoMovieShowsNothingAndLeavesNothingLoaded) {
   const QString movie = clips::Path("long120.mpg");
   List({movie});
   // Only the update loop reads the player here: the subtitle timers stay out.
   MainForm->mnShowSub->setChecked(false);
-  struct Case {
-    const char* what;
-    std::function<void()> breakIt;
-    const char* error;
-  };
-  const Case cases[] = {
-      {"no open movie", [] { MainForm->mpVideoPlayer->Close(); }, "No MCI device open."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Play(movie);
-    c.breakIt();
-    QTest::qWait(2500);
-    EXPECT_EQ(Shown(), c.error);
-    EXPECT_TRUE(IsReady(Player()));
-    EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
-    if (Player().IsOpen()) {
-      EXPECT_NE(Player().Mode(), TMPModes::mpPlaying);
-    }
+  Play(movie);
+  MainForm->mpVideoPlayer->Close();
+  QTest::qWait(2500);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
+  EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
 
-    MainForm->mnPlay->trigger();
-    QTest::qWait(1500);
-    EXPECT_EQ(Shown(), std::string(c.error) + " | " + c.error);
-    EXPECT_TRUE(IsReady(Player()));
-    errors.clear();
-    MainForm->mnDisModTime->trigger();
-  }
+  MainForm->mnPlay->trigger();
+  QTest::qWait(1500);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
 }
 
-TEST_F(PlaybackTest, AMovieDroppedByTheEngineIsReportedOnceAndLeavesPlaying) {
+TEST_F(PlaybackTest, AMovieDroppedByTheEngineIsReportedOnceAndNothingIsLoaded) {
   const QString movie = clips::Path("long120.mpg");
   List({movie});
   Play(movie);
   Player().Close();
   RunGuarded([] { MainForm->mpVideoPlayerFailed(QStringLiteral("The movie could not be read")); });
   EXPECT_EQ(Shown(), "The movie could not be read.");
-  EXPECT_TRUE(IsReady(Player()));
+  EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
   EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+  EXPECT_EQ(MainForm->lbResolution->text(), "0");
+  // Nothing is loaded, so Play has nothing to start and no timer reports it.
+  MainForm->mnPlay->trigger();
   QTest::qWait(1500);
   EXPECT_EQ(Shown(), "The movie could not be read.");
+  errors.clear();
+  Play(movie);
 }
 
 }  // namespace

@@ -106,14 +106,14 @@ TEST_F(PlayListTest, ShuffleReachesEveryEntryInTheSameOrderEveryRun) {
   EXPECT_EQ(again, picks);
 }
 
-TEST_F(PlayListTest, OkWithNothingSelectedFailsToOpenAndShowsLoading) {
+TEST_F(PlayListTest, OkWithNothingSelectedFailsToOpenAndLeavesNothingLoaded) {
   Put("m1_25fps.mpg", "a.mpg");
   Add("a.mpg");
   OpenForm->flbVideoFiles->SetItemIndex(-1);
   MainForm->mnOpen->trigger();
   OpenForm->btOK->click();
   ASSERT_EQ(errors.size(), 1);
-  EXPECT_EQ(MainForm->lbStatus->text(), "Loading");
+  EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
   EXPECT_FALSE(OpenForm->isVisible());
   EXPECT_EQ(MainForm->mpVideoPlayer->EnabledButtons(), NoMovieButtons);
 }

@@ -73,6 +73,18 @@ const MovieCase kMovieCases[] = {
      // Refused at once, or when the engine gives up probing it.
      {QStringLiteral("Cannot open \"%1\": it is not a movie that can be played."),
       QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played.")}},
+    {"Fifo", "pipe.mpg", Clip("m1_25fps.mpg"),
+     [](const QString& path) {
+       QFile::remove(path);
+       ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+     },
+     {QStringLiteral("Cannot open \"%1\": it is not a regular file.")}},
+    {"DeviceBehindALink", "zero.mpg", Clip("m1_25fps.mpg"),
+     [](const QString& path) {
+       QFile::remove(path);
+       ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+     },
+     {QStringLiteral("Cannot open \"%1\": it is not a regular file.")}},
     {"Blanks", " a  movie  .mpg", Clip("m1_25fps.mpg"), {}, {}},
     {"QuotesAndShellSigns", "it's \"quoted\" `x` $(id) \\n.mpg", Clip("m1_25fps.mpg"), {}, {}},
     {"Semicolons", "a;b; c;.mpg", Clip("m1_25fps.mpg"), {}, {}},
@@ -106,6 +118,7 @@ TEST_P(MovieInput, PlaysOrShowsOneClearErrorAndTheNextMoviePlays) {
   OpenForm->btAdd->click();
   ASSERT_EQ(OpenForm->flbVideoFiles->Items(), QStringList{listed});
   if (c.afterAdd) c.afterAdd(path);
+  ASSERT_FALSE(HasFailure());
   struct stat before {};
   const bool existed = ::stat(rawPath.constData(), &before) == 0;
 
@@ -127,10 +140,10 @@ TEST_P(MovieInput, PlaysOrShowsOneClearErrorAndTheNextMoviePlays) {
     QStringList expected;
     for (const QString& text : c.error) expected << QString(text).replace(QLatin1String("%1"), path);
     EXPECT_TRUE(expected.contains(Boxes().first())) << BoxText();
-    // The load ended at the failure: the state as it was (no movie yet), the
-    // status as the load set it.
-    EXPECT_EQ(MainForm->lbStatus->text(), "Loading");
+    // The load ended at the failure, and nothing is loaded.
+    EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
     EXPECT_EQ(player.EnabledButtons(), NoMovieButtons);
+    EXPECT_FALSE(player.IsOpen());
   }
   // The file on disk is as it was.
   struct stat after {};

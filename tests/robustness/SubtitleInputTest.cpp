@@ -1,7 +1,8 @@
 // Malformed subtitle files paired with a movie: added through the play list
 // (which reads them at once), the movie played with "Show Subtitles" on. The
 // program shows the reading's error or reads what it can, stays responsive
-// while it plays, and the next movie's good subtitle file is shown.
+// while it plays, and the next movie's good subtitle file is shown. Files that
+// cannot be subtitle files (too large, no regular file) are refused unread.
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -146,6 +147,75 @@ TEST_P(SubtitleInput, ReadsWhatItCanAndTheNextMovieShowsItsSubtitles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SubtitleInput, testing::ValuesIn(kSubCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+  const char* name;
+  // Replaces the file "bad.sub" at `path`, after it was picked in the navigator.
+  std::function<void(const QByteArray& path)> make;
+  const char* message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+auto Sparse(off_t size) {
+  return [size](const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+  };
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"TwoGigabytes", Sparse(off_t{2} << 30),
+     "\"bad.sub\" is not read: it holds 2048 MB, and a subtitle file may hold at most 256 MB."},
+    {"OneByteOverTheLimit", Sparse((off_t{256} << 20) + 1),
+     "\"bad.sub\" is not read: it holds 257 MB, and a subtitle file may hold at most 256 MB."},
+    {"Fifo",
+     [](const QByteArray& path) {
+       ::unlink(path.constData());
+       ASSERT_EQ(::mkfifo(path.constData(), 0644), 0);
+     },
+     "\"bad.sub\" is not a regular file."},
+    {"DeviceBehindALink",
+     [](const QByteArray& path) {
+       ::unlink(path.constData());
+       ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0);
+     },
+     "\"bad.sub\" is not a regular file."},
+};
+
+class SubtitleRefused : public RobustnessTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(SubtitleRefused, AtOnceWithNothingReadOrListedAndTheNextFileIsRead) {
+  const RefusedCase& c = GetParam();
+  Put("m1_25fps.mpg", "bad.mpg");
+  ASSERT_TRUE(WriteFile(folder.filePath("bad.sub"), "{1}{60}Never\r\n"));
+  ASSERT_TRUE(WriteFile(folder.filePath("bad.txt"), "{1}{60}Good\r\n"));
+  Add("bad.mpg");
+  TFileListBox& navigator = *OpenForm->flbNavigator;
+  navigator.SetItemIndex(static_cast<int>(navigator.Items().indexOf("bad.sub")));
+  c.make(QFile::encodeName(folder.filePath("bad.sub")));
+  ASSERT_FALSE(HasFailure());
+
+  QElapsedTimer timer;
+  timer.start();
+  OpenForm->btAdd->click();
+  // Reading 2 GB took 16 s.
+  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_EQ(Boxes(), QStringList{QString::fromUtf8(c.message)});
+  EXPECT_TRUE(OpenForm->flbSubtitles->Items().isEmpty());
+  EXPECT_EQ(OpenForm->Subs.SubList().Head(), nullptr);
+
+  Add("bad.txt");
+  EXPECT_EQ(Boxes().size(), 1) << BoxText();
+  EXPECT_EQ(OpenForm->flbSubtitles->Items(), QStringList{"bad.txt"});
+  ASSERT_NE(OpenForm->Subs.SubList().Head(), nullptr);
+  EXPECT_EQ(OpenForm->Subs.SubList().Head()->Data().Line1.toString(), "Good");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SubtitleRefused, testing::ValuesIn(kRefusedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

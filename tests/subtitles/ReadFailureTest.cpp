@@ -5,6 +5,7 @@
 
 #include "SubTestSupport.h"
 #include "playlist/MovieList.h"
+#include "subtitles/SubFile.h"
 #include "subtitles/SubtitleStore.h"
 
 namespace {
@@ -64,6 +65,23 @@ TEST(ReadFailureFile, MissingFileIsNotFound) {
     EXPECT_EQ(ErrorOf([&] { load(store, files.Path("no/such/dir/none.srt")); }), "File not found");
   }
   EXPECT_EQ(store.SubList().Size(), 0u);
+}
+
+// The size limit holds to the byte, both before opening and when reading;
+// nothing of a refused file is read.
+TEST(ReadFailureFile, FilesOverTheLimitAreRefusedUnread) {
+  SubFiles files;
+  const QString path = files.Write("big.sub", "");
+  for (const std::int64_t size : {kMaxSubFileBytes, kMaxSubFileBytes + 1}) {
+    ASSERT_TRUE(QFile::resize(path, size));
+    const QString expected = size > kMaxSubFileBytes
+                                 ? "\"big.sub\" is not read: it holds 257 MB, and a subtitle file may hold at most 256 MB"
+                                 : "";
+    EXPECT_EQ(ErrorOf([&] { CheckSubFile(path); }), expected);
+    if (!expected.isEmpty()) {
+      EXPECT_EQ(ErrorOf([&] { ReadSubFileBytes(path); }), expected);
+    }
+  }
 }
 
 TEST(ReadFailureRate, NoFrameDurationYetIsDivisionByZero) {
