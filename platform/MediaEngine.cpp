@@ -47,6 +47,9 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
       // FFmpeg's demuxers may open nothing but local files; with the line
       // above, only the file given.
       {"demuxer-lavf-o", "protocol_whitelist=file"},
+      // A Matroska file with ordered chapters sends the engine through its
+      // folder for the other files its chapters name, and opens them.
+      {"ordered-chapters", "no"},
       {"autoload-files", "no"},
       {"resume-playback", "no"},
       {"save-position-on-quit", "no"},
