@@ -147,7 +147,7 @@ TEST(FindSub, FindsWhatAWalkFromTheHeadFinds) {
   }
   const auto walk = [&](const QString& name, const QString& start) -> const ListRecordSub* {
     for (const ListRecordSub* node = list.Head(); node; node = node->Next) {
-      if (node->Data().SubFileName == name && node->Data().StartFrame == start) return node;
+      if (node->Data().SubFileName.toString() == name && node->Data().StartFrame.toString() == start) return node;
     }
     return nullptr;
   };
