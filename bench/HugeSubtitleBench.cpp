@@ -3,7 +3,8 @@
 // reading time, peak resident memory above the figure before the file's
 // bytes were made, and the show step over such a file.
 //
-//   zemba-bench-huge-subtitles [entries]     (default 10000000)
+//   zemba-bench-huge-subtitles [entries [read]]   (default 10000000; with
+//                                                 "read", only the reading)
 //
 // Prints one "name value" line a figure. The file is made in memory, not on
 // disk: the figures are those of the reader and the list, whatever limit the
@@ -69,7 +70,7 @@ std::string MakeFile(long entries) {
   char line[96];
   for (long i = 0; i < entries; ++i) {
     const long end = frame + 40 + static_cast<long>(random() % 80);
-    const int n = std::snprintf(line, sizeof line, "{%ld}{%ld}%s\r\n", frame, end, kLines[random() % 5]);
+    const int n = std::snprintf(line, sizeof line, "{%ld}{%ld}- %s\r\n", frame, end, kLines[random() % 5]);
     bytes.append(line, static_cast<std::size_t>(n));
     frame = end + 5 + static_cast<long>(random() % 40);
   }
@@ -105,23 +106,28 @@ int main(int argc, char** argv) {
   std::printf("idle_rss_mib %.1f\npeak_above_idle_mib %.1f\nlist_rss_above_idle_mib %.1f\n", idle,
               StatusMiB("VmHWM") - idle, StatusMiB("VmRSS") - idle);
 
+  if (argc > 2) {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+      if (line.rfind("AnonHugePages", 0) == 0) std::printf("%s\n", line.c_str());
+    }
+    return 0;
+  }
+
   TSubIndex index;
   Clock::time_point step = Clock::now();
   BuildSubIndex(*list, name, index);
   std::printf("build_index_s %.3f\n", Since(step));
 
-  // Show steps as the show tick makes them, at random places of the film: the
-  // five frames ahead searched in the index, and an entry that starts there
-  // looked up in the list and its lines copied out.
+  // Show steps as the show tick makes them: the five frames ahead searched in
+  // the index, and an entry that starts there looked up in the list and its
+  // lines copied out. While a film plays, the tick comes every millisecond and
+  // the frame moves on every 40: stretches of two seconds from random places.
   std::mt19937 random(5);
   const int32_t last = index.SubStarts.front();
-  constexpr int kSteps = 200000;
-  std::vector<int32_t> frames(kSteps);
-  for (int32_t& f : frames) f = static_cast<int32_t>(random() % static_cast<uint32_t>(last));
   long shown = 0;
   DataRecordSub onScreen;
-  step = Clock::now();
-  for (const int32_t now : frames) {
+  const auto showStep = [&](int32_t now) {
     for (int32_t f = now + 1; f <= now + kSubLookAhead; ++f) {
       if (!FindSubStart(index, index.SubCount, f)) continue;
       const ListRecordSub* node = FindSub(*list, name, QString::number(f));
@@ -132,8 +138,21 @@ int main(int argc, char** argv) {
       onScreen.Line3 = entry.Line3.toString();
       ++shown;
     }
+  };
+  constexpr int kSteps = 200000, kStretch = 2000;
+  std::vector<int32_t> frames(kSteps);
+  for (int i = 0; i < kSteps; i += kStretch) {
+    const auto from = static_cast<int32_t>(random() % static_cast<uint32_t>(last));
+    for (int tick = 0; tick < kStretch; ++tick) frames[i + tick] = from + tick / 40;
   }
-  std::printf("show_step_ns %.1f\n", Since(step) * 1e9 / kSteps);
+  step = Clock::now();
+  for (const int32_t now : frames) showStep(now);
+  std::printf("show_step_playing_ns %.1f\n", Since(step) * 1e9 / kSteps);
+  // Each step at a random place: nothing of the index or list in the caches.
+  for (int32_t& f : frames) f = static_cast<int32_t>(random() % static_cast<uint32_t>(last));
+  step = Clock::now();
+  for (const int32_t now : frames) showStep(now);
+  std::printf("show_step_cold_ns %.1f\n", Since(step) * 1e9 / kSteps);
   // The same steps, all of them at a frame just before a start: each finds one.
   for (std::size_t i = 0; i < frames.size(); ++i) {
     frames[i] = index.SubStarts[random() % index.SubStarts.size()] - 1 - static_cast<int32_t>(i % 5);
@@ -148,7 +167,7 @@ int main(int argc, char** argv) {
       }
     }
   }
-  std::printf("show_step_with_entry_ns %.1f\n", Since(step) * 1e9 / kSteps);
+  std::printf("show_step_cold_with_entry_ns %.1f\n", Since(step) * 1e9 / kSteps);
   std::printf("entries_shown %ld\n", shown);
   return 0;
 }

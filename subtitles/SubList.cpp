@@ -109,7 +109,7 @@ void TSubList::Commit(std::size_t length) {
   left_ -= length;
 }
 
-void TSubList::AddWritten(const std::string* fileName, const uint32_t (&lengths)[5]) {
+const ListRecordSub& TSubList::Link(const std::string* fileName, const uint32_t (&lengths)[5]) {
   // The node goes before its texts, at the start of the room reserved.
   char* const piece = reservedInBlock_ ? free_ : blocks_.back().Data();
   ListRecordSub& node = *new (piece) ListRecordSub;
@@ -127,7 +127,7 @@ void TSubList::AddWritten(const std::string* fileName, const uint32_t (&lengths)
   head_ = &node;
   ++size_;
   Commit(sizeof(ListRecordSub) + textLength);
-  IndexStart(node);
+  return node;
 }
 
 namespace {
@@ -164,14 +164,15 @@ void TSubList::TStartArray::Grow() {
   capacity_ = capacity;
 }
 
-void TSubList::IndexStart(const ListRecordSub& node) {
-  int32_t start;
-  if (!FrameText(node.Text(), node.lengths_[0], start)) return;
-  if (runs_.empty() || runs_.back().Name != node.fileName_) runs_.emplace_back().Name = node.fileName_;
-  TStartRun& run = runs_.back();
-  run.Entries.Push({start, &node});
-  if (start < run.LastStart) run.Sorted = false;
-  run.LastStart = start;
+void TSubList::AddWritten(const std::string* fileName, const uint32_t (&lengths)[5]) {
+  const ListRecordSub& node = Link(fileName, lengths);
+  int32_t frame;
+  if (FrameText(node.Text(), node.lengths_[0], frame)) IndexFrame(node, frame);
+}
+
+void TSubList::NewRun(const std::string* fileName) {
+  runs_.emplace_back().Name = fileName;
+  runName_ = fileName;
 }
 
 const ListRecordSub* TSubList::FindInRun(TStartRun& run, int32_t start) {

@@ -100,6 +100,11 @@ class TSubList {
     return Reserve(sizeof(ListRecordSub) + maxLength) + sizeof(ListRecordSub);
   }
   void AddWritten(const std::string* fileName, const uint32_t (&lengths)[5]);
+  // The same for a start written as the decimal text of frame, which the
+  // reader knows already.
+  void AddWrittenFrame(const std::string* fileName, const uint32_t (&lengths)[5], int32_t frame) {
+    IndexFrame(Link(fileName, lengths), frame);
+  }
 
   // The name as the list keeps it for its entries: the same object for every
   // entry of a reading, valid as long as the list.
@@ -163,7 +168,15 @@ class TSubList {
     bool Sorted = true;   // by start; of equal starts, the newest last
     int32_t LastStart = INT32_MIN;
   };
-  void IndexStart(const ListRecordSub& node);
+  const ListRecordSub& Link(const std::string* fileName, const uint32_t (&lengths)[5]);
+  void IndexFrame(const ListRecordSub& node, int32_t frame) {
+    if (node.fileName_ != runName_) NewRun(node.fileName_);
+    TStartRun& run = runs_.back();
+    run.Entries.Push({frame, &node});
+    if (frame < run.LastStart) run.Sorted = false;
+    run.LastStart = frame;
+  }
+  void NewRun(const std::string* fileName);
   friend const ListRecordSub* FindSub(const TSubList& list, const QString& fileName,
                                       const QString& startText);
   // The newest entry of the run with that start; nullptr if none.
@@ -180,6 +193,7 @@ class TSubList {
   uint32_t reading_ = 0;
   QHash<QString, uint32_t> latest_;
   mutable std::deque<TStartRun> runs_;  // oldest first; sorted when first searched
+  const std::string* runName_ = nullptr;  // of the newest run
 };
 
 // Copies the texts of data into a new node in front of the head, in the
