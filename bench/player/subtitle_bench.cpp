@@ -27,7 +27,10 @@
 //                              Next and Previous with each, the events they
 //                              leave behind handled (medians of five); the
 //                              difference is what the list's length costs,
-//                              as the engine's work is the same
+//                              as the engine's work is the same. Also the
+//                              list's own part of each (choosing the movie
+//                              and its subtitle file, the engine aside):
+//                              list_*_own_ok_us and so on, medians of 101
 //   show MOVIE SUBTITLES MS    plays to MS, pauses and keeps running (for a
 //                              screenshot: tools/screenshot.sh with
 //                              ZEMBA_PLAYER naming a script that runs this)
@@ -55,6 +58,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
 #include "platform/MediaEngine.h"
+#include "platform/MediaPlayerInterface.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VideoRenderer.h"
 #include "playlist/OpenForm.h"
@@ -199,7 +203,38 @@ int LongList(const QString& movie, int count) {
       OpenForm->btClearAll->click();
       for (int i = 0; i < added; ++i) addEntry(i);
     }
+    OpenForm->flbVideoFiles->SetItemIndex(added / 2);
+    OpenForm->btOK->click();  // the player stands at the middle entry
+    // The list's own steps of "OK", Next and Previous, without the engine.
+    std::vector<double> ownOk, ownNext, ownPrevious;
+    TFileListBox& movies = *OpenForm->flbVideoFiles;
+    const IMediaPlayer& player = *MainForm->mpVideoPlayer;
+    const auto us = [](auto&& steps) {
+      QElapsedTimer clock;
+      clock.start();
+      steps();
+      return static_cast<double>(clock.nsecsElapsed()) / 1e3;
+    };
+    for (int round = 0; round < 101; ++round) {
+      QString path;
+      movies.SetItemIndex(added / 2);
+      ownOk.push_back(us([&] {
+        OpenForm->SelectedMovPath(movies, path);
+        OpenForm->SelectPairedSub(movies, *OpenForm->flbSubtitles);
+      }));
+      ownNext.push_back(us([&] {
+        OpenForm->PickNext(player, movies, path, false);
+        OpenForm->SelectPairedSub(movies, *OpenForm->flbSubtitles);
+      }));
+      ownPrevious.push_back(us([&] {
+        OpenForm->PickPrevious(player, movies, path, false);
+        OpenForm->SelectPairedSub(movies, *OpenForm->flbSubtitles);
+      }));
+    }
     const std::string prefix = std::string("list_") + size + "_";
+    Report((prefix + "own_ok_us").c_str(), Median(ownOk));
+    Report((prefix + "own_next_us").c_str(), Median(ownNext));
+    Report((prefix + "own_previous_us").c_str(), Median(ownPrevious));
     Report((prefix + "add_ms").c_str(), Median(add));
     Report((prefix + "ok_ms").c_str(), Median(ok));
     Report((prefix + "next_ms").c_str(), Median(next));
