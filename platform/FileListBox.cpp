@@ -110,6 +110,13 @@ QStringList TFileListBox::Items() const { return names_; }
 
 QString TFileListBox::Item(int index) const { return names_.value(index); }
 
+bool TFileListBox::Contains(const QString& name) const {
+  // The order tells names apart by case as well, so an equal name stands
+  // where the search ends.
+  const auto at = std::lower_bound(names_.cbegin(), names_.cend(), name, ComesBefore);
+  return at != names_.cend() && *at == name;
+}
+
 int TFileListBox::Add(const QString& name) {
   // After every entry that does not come after the new one.
   const auto at = std::upper_bound(names_.cbegin(), names_.cend(), name, ComesBefore);

@@ -33,6 +33,8 @@ class TFileListBox : public QListWidget {
 
   QStringList Items() const;  // shares the list's own: no copy of each name
   QString Item(int index) const;
+  // Whether an entry equals name exactly (case counts).
+  bool Contains(const QString& name) const;
   int Count() const { return count(); }
   // Inserts a name at its sorted place and returns its index.
   int Add(const QString& name);

@@ -30,7 +30,8 @@
 //                              as the engine's work is the same. Also the
 //                              list's own part of each (choosing the movie
 //                              and its subtitle file, the engine aside):
-//                              list_*_own_ok_us and so on, medians of 101
+//                              list_*_own_ok_us and so on, medians of 101;
+//                              and the navigator's listing of the folder
 //   show MOVIE SUBTITLES MS    plays to MS, pauses and keeps running (for a
 //                              screenshot: tools/screenshot.sh with
 //                              ZEMBA_PLAYER naming a script that runs this)
@@ -183,7 +184,8 @@ int LongList(const QString& movie, int count) {
   }
   if (!MainForm->mnOpen->isChecked()) MainForm->mnOpenClick();
   TFileListBox& navigator = *OpenForm->flbNavigator;
-  navigator.SetDirectory(dir.path());
+  Report("navigator_files", total);
+  Report("navigator_list_ms", TimeOf([&] { navigator.SetDirectory(dir.path()); }));
   const auto addEntry = [&navigator](int i) {
     navigator.SetItemIndex(i);
     OpenForm->btAdd->click();
