@@ -30,6 +30,9 @@ constexpr std::size_t RoundUp(std::size_t length, std::size_t unit) {
 
 }  // namespace
 
+// Ordered so that a node takes 40 bytes: every entry of a huge file pays for each.
+static_assert(sizeof(ListRecordSub) == 40);
+
 DataRecordSub ListRecordSub::Record() const {
   const SubRecordView d = Data();
   return {d.SubFileName.toString(), d.StartFrame.toString(), d.EndFrame.toString(),

@@ -69,6 +69,7 @@ class ListRecordSub {
   const std::string* fileName_ = nullptr;  // shared by the entries of a reading
 
  public:
+  // Here, between the pointers and the lengths, so that the node needs no padding.
   uint32_t Reading = 0;  // which reading of a file added it
 
  private:
