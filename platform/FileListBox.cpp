@@ -69,6 +69,9 @@ QStringList UndecodableNames(const QString& directory, const QStringList& patter
 TFileListBox::TFileListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
   if (!name.isEmpty()) setObjectName(name);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every entry is one line of the same font: the view lays out thousands of
+  // entries without asking each for its size.
+  setUniformItemSizes(true);
   setItemDelegate(new FixedHeightDelegate(this));
   setAccessibleName(tr("Files"));
 }
@@ -94,6 +97,7 @@ void TFileListBox::Reread() {
   names << UndecodableNames(directory_, patterns, names);
   std::sort(names.begin(), names.end(), ComesBefore);
   addItems(names);
+  names_ = std::move(names);
 }
 
 void TFileListBox::SetItemHeight(int pixels) {
@@ -102,34 +106,30 @@ void TFileListBox::SetItemHeight(int pixels) {
   doItemsLayout();
 }
 
-QStringList TFileListBox::Items() const {
-  QStringList names;
-  names.reserve(count());
-  for (int i = 0; i < count(); ++i) names << item(i)->text();
-  return names;
-}
+QStringList TFileListBox::Items() const { return names_; }
 
-QString TFileListBox::Item(int index) const {
-  const QListWidgetItem* it = item(index);
-  return it ? it->text() : QString();
+QString TFileListBox::Item(int index) const { return names_.value(index); }
+
+bool TFileListBox::Contains(const QString& name) const {
+  // The order tells names apart by case as well, so an equal name stands
+  // where the search ends.
+  const auto at = std::lower_bound(names_.cbegin(), names_.cend(), name, ComesBefore);
+  return at != names_.cend() && *at == name;
 }
 
 int TFileListBox::Add(const QString& name) {
   // After every entry that does not come after the new one.
-  int lo = 0, hi = count();
-  while (lo < hi) {
-    const int mid = (lo + hi) / 2;
-    if (ComesBefore(name, item(mid)->text())) {
-      hi = mid;
-    } else {
-      lo = mid + 1;
-    }
-  }
-  insertItem(lo, name);
-  return lo;
+  const auto at = std::upper_bound(names_.cbegin(), names_.cend(), name, ComesBefore);
+  const int index = static_cast<int>(at - names_.cbegin());
+  names_.insert(index, name);
+  insertItem(index, name);
+  return index;
 }
 
-void TFileListBox::Clear() { clear(); }
+void TFileListBox::Clear() {
+  names_.clear();
+  clear();
+}
 
 int TFileListBox::ItemIndex() const {
   const QList<QListWidgetItem*> chosen = selectedItems();
@@ -160,7 +160,7 @@ void TFileListBox::SetSelected(int index, bool selected) {
 
 QString TFileListBox::SelectedName() const {
   const int index = ItemIndex();
-  return index < 0 ? QString() : item(index)->text();
+  return names_.value(index);
 }
 
 QString TFileListBox::FileName() const {

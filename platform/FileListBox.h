@@ -31,8 +31,10 @@ class TFileListBox : public QListWidget {
   int ItemHeight() const { return itemHeight_; }
   void SetItemHeight(int pixels);
 
-  QStringList Items() const;
+  QStringList Items() const;  // shares the list's own: no copy of each name
   QString Item(int index) const;
+  // Whether an entry equals name exactly (case counts).
+  bool Contains(const QString& name) const;
   int Count() const { return count(); }
   // Inserts a name at its sorted place and returns its index.
   int Add(const QString& name);
@@ -62,4 +64,7 @@ class TFileListBox : public QListWidget {
   QString mask_ = QStringLiteral("*.*");
   QString directory_;
   int itemHeight_ = 0;
+  // The entries' names in the list's order: the program reads them far more
+  // often than it changes them, and a copy of the list costs nothing.
+  QStringList names_;
 };

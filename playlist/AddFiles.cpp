@@ -27,8 +27,6 @@ QString AsciiUpper(QString text) {
   return text;
 }
 
-bool Contains(const TFileListBox& list, const QString& name) { return list.Items().contains(name); }
-
 void SelectEqual(TFileListBox& list, const QString& name) {
   const QStringList items = list.Items();
   for (int i = 0; i < items.size(); ++i) {
@@ -52,7 +50,7 @@ bool SelectSameBase(TFileListBox& list, const QString& base) {
 bool AddSubtitle(const TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles,
                  const std::function<void(const QString&)>& loadSubFile) {
   const QString name = navigator.SelectedName();
-  if (Contains(subtitles, name)) return false;
+  if (subtitles.Contains(name)) return false;
   bool paired = false;
   for (const QString& movie : videoFiles.Items()) paired = paired || StripExt(movie) == StripExt(name);
   if (!paired) {
@@ -68,7 +66,7 @@ bool AddSubtitle(const TFileListBox& navigator, TFileListBox& videoFiles, TFileL
 
 bool AddMovie(TFileListBox& navigator, TFileListBox& videoFiles, TMovList& movList) {
   const QString path = navigator.FileName();
-  if (Contains(videoFiles, navigator.SelectedName())) return false;
+  if (videoFiles.Contains(navigator.SelectedName())) return false;
   DataRecordMov data;
   if (AsciiUpper(Extension(path)) == QLatin1String(".AVI")) {
     const QString newPath = StripExt(path) + QStringLiteral(".mpg");

@@ -71,20 +71,26 @@ class TFrameLineReader {
     // frame of the line before.
     std::string_view startText = start;
     char moved[12];
+    // A start with leading zeros is no frame number's decimal text.
+    bool frameText = start.size() == 1 || start[0] != '0';
     if (ApplyMinimumGap(startValue, reading_.LastEndFrame)) {
+      frameText = true;
       startText = std::string_view(moved, static_cast<std::size_t>(
                                                std::to_chars(moved, moved + sizeof moved, startValue).ptr - moved));
     }
     // Each end digit sets the last end frame: the value after the last stands.
     reading_.LastEndFrame = endValue;
-    WriteEntry(startText, finish, std::string_view(p + 1, static_cast<std::size_t>(end - (p + 1))));
+    WriteEntry(startText, finish, std::string_view(p + 1, static_cast<std::size_t>(end - (p + 1))),
+               frameText ? &startValue : nullptr);
     written_ = true;
     return true;
   }
 
   // Writes the entry of a line into the list: its numbers' texts, then the
-  // text of the lines as the rules split it at the bars.
-  void WriteEntry(std::string_view start, std::string_view finish, std::string_view text) {
+  // text of the lines as the rules split it at the bars. frame, when given,
+  // is the number that start is the decimal text of.
+  void WriteEntry(std::string_view start, std::string_view finish, std::string_view text,
+                  const int32_t* frame) {
     char* o = maker_.Room(start.size() + finish.size() + 3 * text.size() + 16);
     std::memcpy(o, start.data(), start.size());
     o += start.size();
@@ -103,7 +109,11 @@ class TFrameLineReader {
       (lengths[3] == 0 ? line1Open : line2Open) = false;
       text.remove_prefix(read + 1);
     }
-    maker_.AddWritten(lengths);
+    if (frame) {
+      maker_.AddWrittenFrame(lengths, *frame);
+    } else {
+      maker_.AddWritten(lengths);
+    }
   }
 
   // Each byte goes to the first rule that applies.

@@ -30,6 +30,9 @@ constexpr std::size_t RoundUp(std::size_t length, std::size_t unit) {
 
 }  // namespace
 
+// Ordered so that a node takes 40 bytes: every entry of a huge file pays for each.
+static_assert(sizeof(ListRecordSub) == 40);
+
 DataRecordSub ListRecordSub::Record() const {
   const SubRecordView d = Data();
   return {d.SubFileName.toString(), d.StartFrame.toString(), d.EndFrame.toString(),
@@ -109,12 +112,11 @@ void TSubList::Commit(std::size_t length) {
   left_ -= length;
 }
 
-void TSubList::AddWritten(const std::string* fileName, const uint32_t (&lengths)[5]) {
+const ListRecordSub& TSubList::Link(const std::string* fileName, const uint32_t (&lengths)[5]) {
   // The node goes before its texts, at the start of the room reserved.
   char* const piece = reservedInBlock_ ? free_ : blocks_.back().Data();
   ListRecordSub& node = *new (piece) ListRecordSub;
   node.fileName_ = fileName;
-  node.text_ = piece + sizeof(ListRecordSub);
   // One by one: the caller has just stored them one by one, and a copy or a
   // sum that reads several at once waits for those stores (measured: four
   // times slower, over the whole reading).
@@ -128,6 +130,65 @@ void TSubList::AddWritten(const std::string* fileName, const uint32_t (&lengths)
   head_ = &node;
   ++size_;
   Commit(sizeof(ListRecordSub) + textLength);
+  return node;
+}
+
+namespace {
+
+// The value of a start that is written as a 32-bit frame number's decimal
+// text ("0", "-12", "4711"; not "007", "-0", "+5" or "12a"); false for any
+// other text.
+bool FrameText(const char* p, std::size_t length, int32_t& value) {
+  const bool negative = length != 0 && *p == '-';
+  if (negative) {
+    ++p;
+    --length;
+  }
+  if (length == 0 || length > 10 || (*p == '0' && (length > 1 || negative))) return false;
+  int64_t number = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const unsigned digit = static_cast<unsigned char>(p[i] - '0');
+    if (digit > 9) return false;
+    number = number * 10 + digit;
+  }
+  if (negative) number = -number;
+  if (number < INT32_MIN || number > INT32_MAX) return false;
+  value = static_cast<int32_t>(number);
+  return true;
+}
+
+}  // namespace
+
+void TSubList::TStartArray::Grow() {
+  const std::size_t capacity = std::max<std::size_t>(1024, 2 * capacity_);
+  void* data = std::realloc(data_, capacity * sizeof(TStartEntry));
+  if (!data) throw std::bad_alloc();
+  data_ = static_cast<TStartEntry*>(data);
+  capacity_ = capacity;
+}
+
+void TSubList::AddWritten(const std::string* fileName, const uint32_t (&lengths)[5]) {
+  const ListRecordSub& node = Link(fileName, lengths);
+  int32_t frame;
+  if (FrameText(node.Text(), node.lengths_[0], frame)) IndexFrame(node, frame);
+}
+
+void TSubList::NewRun(const std::string* fileName) {
+  runs_.emplace_back().Name = fileName;
+  runName_ = fileName;
+}
+
+const ListRecordSub* TSubList::FindInRun(TStartRun& run, int32_t start) {
+  const auto byStart = [](const TStartEntry& a, const TStartEntry& b) { return a.Start < b.Start; };
+  if (!run.Sorted) {
+    // Stable, so that of equal starts the newest stays last.
+    std::stable_sort(run.Entries.begin(), run.Entries.end(), byStart);
+    run.Sorted = true;
+  }
+  const TStartEntry key{start, nullptr};
+  const TStartEntry* after = std::upper_bound(run.Entries.begin(), run.Entries.end(), key, byStart);
+  if (after == run.Entries.begin() || after[-1].Start != start) return nullptr;
+  return after[-1].Node;
 }
 
 void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view startFrame,
@@ -175,6 +236,17 @@ void AddSub(TSubList& list, const DataRecordSub& data) {
 const ListRecordSub* FindSub(const TSubList& list, const QString& fileName, const QString& startText) {
   const QByteArray start = startText.toUtf8();
   const QByteArray name = fileName.toUtf8();
+  int32_t frame;
+  if (FrameText(start.constData(), static_cast<std::size_t>(start.size()), frame)) {
+    // Runs stand in the list newest first, and within a run the newest entry
+    // of a start is the one nearest the head.
+    const std::string_view wanted(name.constData(), static_cast<std::size_t>(name.size()));
+    for (auto run = list.runs_.rbegin(); run != list.runs_.rend(); ++run) {
+      if (*run->Name != wanted) continue;
+      if (const ListRecordSub* node = TSubList::FindInRun(*run, frame)) return node;
+    }
+    return nullptr;
+  }
   for (const ListRecordSub* node = list.Head(); node; node = node->Next) {
     const SubRecordView d = node->Data();
     if (d.StartFrame == QUtf8StringView(start) && d.SubFileName == QUtf8StringView(name)) return node;

@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QString>
 #include <QUtf8StringView>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
@@ -42,7 +44,7 @@ class TSubList;
 class ListRecordSub {
  public:
   SubRecordView Data() const {
-    const char* p = text_;
+    const char* p = Text();
     SubRecordView data;
     data.SubFileName = QUtf8StringView(fileName_->data(), static_cast<qsizetype>(fileName_->size()));
     QUtf8StringView* fields[] = {&data.StartFrame, &data.EndFrame, &data.Line1, &data.Line2,
@@ -57,13 +59,20 @@ class ListRecordSub {
   DataRecordSub Record() const;
 
   const ListRecordSub* Next = nullptr;  // the next older entry
-  uint32_t Reading = 0;                 // which reading of a file added it
 
  private:
   friend class TSubList;  // makes the nodes
 
+  // Start, end and the three lines, one after the other, right after the node.
+  const char* Text() const { return reinterpret_cast<const char*>(this + 1); }
+
   const std::string* fileName_ = nullptr;  // shared by the entries of a reading
-  const char* text_ = nullptr;             // start, end and the three lines, one after the other
+
+ public:
+  // Here, between the pointers and the lengths, so that the node needs no padding.
+  uint32_t Reading = 0;  // which reading of a file added it
+
+ private:
   uint32_t lengths_[5] = {};
 };
 
@@ -92,6 +101,11 @@ class TSubList {
     return Reserve(sizeof(ListRecordSub) + maxLength) + sizeof(ListRecordSub);
   }
   void AddWritten(const std::string* fileName, const uint32_t (&lengths)[5]);
+  // The same for a start written as the decimal text of frame, which the
+  // reader knows already.
+  void AddWrittenFrame(const std::string* fileName, const uint32_t (&lengths)[5], int32_t frame) {
+    IndexFrame(Link(fileName, lengths), frame);
+  }
 
   // The name as the list keeps it for its entries: the same object for every
   // entry of a reading, valid as long as the list.
@@ -121,6 +135,54 @@ class TSubList {
   void Commit(std::size_t length);
   char* NewBlock(std::size_t length);
 
+  // Where FindSub looks: the entries of each run of one file name (in
+  // practice, each reading), by start frame. Only starts written as a frame
+  // number's decimal text are kept, as only those can equal such a text.
+  struct TStartEntry {
+    int32_t Start;
+    const ListRecordSub* Node;
+  } __attribute__((packed, aligned(4)));
+  // A growing array taken with realloc, which moves a large one by remapping
+  // its pages instead of copying them: no second copy at its largest.
+  class TStartArray {
+   public:
+    TStartArray() = default;
+    ~TStartArray() { std::free(data_); }
+    TStartArray(const TStartArray&) = delete;
+    TStartArray& operator=(const TStartArray&) = delete;
+    void Push(TStartEntry entry) {
+      if (size_ == capacity_) Grow();
+      data_[size_++] = entry;
+    }
+    TStartEntry* begin() const { return data_; }
+    TStartEntry* end() const { return data_ + size_; }
+
+   private:
+    void Grow();
+    TStartEntry* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+  };
+  struct TStartRun {
+    const std::string* Name = nullptr;
+    TStartArray Entries;  // in the order added, until sorted
+    bool Sorted = true;   // by start; of equal starts, the newest last
+    int32_t LastStart = INT32_MIN;
+  };
+  const ListRecordSub& Link(const std::string* fileName, const uint32_t (&lengths)[5]);
+  void IndexFrame(const ListRecordSub& node, int32_t frame) {
+    if (node.fileName_ != runName_) NewRun(node.fileName_);
+    TStartRun& run = runs_.back();
+    run.Entries.Push({frame, &node});
+    if (frame < run.LastStart) run.Sorted = false;
+    run.LastStart = frame;
+  }
+  void NewRun(const std::string* fileName);
+  friend const ListRecordSub* FindSub(const TSubList& list, const QString& fileName,
+                                      const QString& startText);
+  // The newest entry of the run with that start; nullptr if none.
+  static const ListRecordSub* FindInRun(TStartRun& run, int32_t start);
+
   std::vector<TBlock> blocks_;
   char* free_ = nullptr;  // in the newest block of the normal size
   std::size_t left_ = 0;
@@ -131,6 +193,8 @@ class TSubList {
   const ListRecordSub* head_ = nullptr;
   uint32_t reading_ = 0;
   QHash<QString, uint32_t> latest_;
+  mutable std::deque<TStartRun> runs_;  // oldest first; sorted when first searched
+  const std::string* runName_ = nullptr;  // of the newest run
 };
 
 // Copies the texts of data into a new node in front of the head, in the
@@ -150,4 +214,6 @@ void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view star
 
 // The first node from the head whose SubFileName equals fileName and whose
 // StartFrame equals startText, both compared exactly as text; nullptr if none.
+// A frame number's decimal text is found through the list's index of starts,
+// in a few steps however long the list; any other text by walking the list.
 const ListRecordSub* FindSub(const TSubList& list, const QString& fileName, const QString& startText);

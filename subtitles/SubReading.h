@@ -80,6 +80,10 @@ class TSubEntryMaker {
   // then the entry with their lengths.
   char* Room(std::size_t maxLength) { return reading_.List.EntryRoom(maxLength); }
   void AddWritten(const uint32_t (&lengths)[5]) { reading_.List.AddWritten(name_, lengths); }
+  // ... with a start written as the decimal text of frame.
+  void AddWrittenFrame(const uint32_t (&lengths)[5], int32_t frame) {
+    reading_.List.AddWrittenFrame(name_, lengths, frame);
+  }
 
  private:
   TSubReading& reading_;

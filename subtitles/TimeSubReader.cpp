@@ -336,7 +336,7 @@ class TTimeBlockReader {
       lengths[2 + open] += written;
       if (written != 0 && open < 2) ++open;
     }
-    maker_.AddWritten(lengths);
+    maker_.AddWrittenFrame(lengths, start);
     reading_.LastEndFrame = endFrame;
     return after(stop);
   }

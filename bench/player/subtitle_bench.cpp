@@ -21,6 +21,17 @@
 //   paused MOVIE SUBTITLES SECONDS
 //                              plays one second, pauses, and prints the CPU
 //                              time of the SECONDS that follow
+//   longlist MOVIE COUNT       a play list of one movie, then of COUNT + 1
+//                              (links to MOVIE in a temporary folder): the
+//                              milliseconds of adding one more movie, "OK",
+//                              Next and Previous with each, the events they
+//                              leave behind handled (medians of five); the
+//                              difference is what the list's length costs,
+//                              as the engine's work is the same. Also the
+//                              list's own part of each (choosing the movie
+//                              and its subtitle file, the engine aside):
+//                              list_*_own_ok_us and so on, medians of 101;
+//                              and the navigator's listing of the folder
 //   show MOVIE SUBTITLES MS    plays to MS, pauses and keeps running (for a
 //                              screenshot: tools/screenshot.sh with
 //                              ZEMBA_PLAYER naming a script that runs this)
@@ -32,11 +43,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
+#include <string>
 
 #include "app/Forms.h"
 #include "app/MainForm.h"
@@ -45,6 +59,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
 #include "platform/MediaEngine.h"
+#include "platform/MediaPlayerInterface.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VideoRenderer.h"
 #include "playlist/OpenForm.h"
@@ -147,6 +162,97 @@ int Play(const QString& movie, const QString& subtitles, bool shown) {
   return 0;
 }
 
+// Milliseconds of one command and of handling the events it leaves behind.
+template <class Command>
+double TimeOf(Command&& command) {
+  QElapsedTimer clock;
+  clock.start();
+  command();
+  QCoreApplication::processEvents();
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// Adding, "OK", Next and Previous with a play list of one movie and of count
+// + 1 movies, side by side.
+int LongList(const QString& movie, int count) {
+  QTemporaryDir dir;
+  const int total = count + 2;  // one more than the list will hold, to add
+  for (int i = 0; i < total; ++i) {
+    if (!QFile::link(QFileInfo(movie).absoluteFilePath(), dir.filePath(QString::asprintf("m%05d.mpg", i)))) {
+      return Fail(QStringLiteral("cannot make links in ") + dir.path());
+    }
+  }
+  if (!MainForm->mnOpen->isChecked()) MainForm->mnOpenClick();
+  TFileListBox& navigator = *OpenForm->flbNavigator;
+  Report("navigator_files", total);
+  Report("navigator_list_ms", TimeOf([&] { navigator.SetDirectory(dir.path()); }));
+  const auto addEntry = [&navigator](int i) {
+    navigator.SetItemIndex(i);
+    OpenForm->btAdd->click();
+  };
+  const auto measure = [&](const char* size, int added) {
+    std::vector<double> add, ok, next, previous;
+    for (int round = 0; round < 5; ++round) {
+      // Added, then taken away again by "Clear All" and the list rebuilt, so
+      // that each round adds to a list of the same length.
+      navigator.SetItemIndex(total - 1);
+      add.push_back(TimeOf([] { OpenForm->btAdd->click(); }));
+      if (!MainForm->mnOpen->isChecked()) MainForm->mnOpenClick();
+      OpenForm->flbVideoFiles->SetItemIndex(added / 2);
+      ok.push_back(TimeOf([] { OpenForm->btOK->click(); }));
+      next.push_back(TimeOf([] { MainForm->mnNextClick(); }));
+      previous.push_back(TimeOf([] { MainForm->mnPreviousClick(); }));
+      OpenForm->btClearAll->click();
+      for (int i = 0; i < added; ++i) addEntry(i);
+    }
+    OpenForm->flbVideoFiles->SetItemIndex(added / 2);
+    OpenForm->btOK->click();  // the player stands at the middle entry
+    // The list's own steps of "OK", Next and Previous, without the engine.
+    std::vector<double> ownOk, ownNext, ownPrevious;
+    TFileListBox& movies = *OpenForm->flbVideoFiles;
+    const IMediaPlayer& player = *MainForm->mpVideoPlayer;
+    const auto us = [](auto&& steps) {
+      QElapsedTimer clock;
+      clock.start();
+      steps();
+      return static_cast<double>(clock.nsecsElapsed()) / 1e3;
+    };
+    for (int round = 0; round < 101; ++round) {
+      QString path;
+      movies.SetItemIndex(added / 2);
+      ownOk.push_back(us([&] {
+        OpenForm->SelectedMovPath(movies, path);
+        OpenForm->SelectPairedSub(movies, *OpenForm->flbSubtitles);
+      }));
+      ownNext.push_back(us([&] {
+        OpenForm->PickNext(player, movies, path, false);
+        OpenForm->SelectPairedSub(movies, *OpenForm->flbSubtitles);
+      }));
+      ownPrevious.push_back(us([&] {
+        OpenForm->PickPrevious(player, movies, path, false);
+        OpenForm->SelectPairedSub(movies, *OpenForm->flbSubtitles);
+      }));
+    }
+    const std::string prefix = std::string("list_") + size + "_";
+    Report((prefix + "own_ok_us").c_str(), Median(ownOk));
+    Report((prefix + "own_next_us").c_str(), Median(ownNext));
+    Report((prefix + "own_previous_us").c_str(), Median(ownPrevious));
+    Report((prefix + "add_ms").c_str(), Median(add));
+    Report((prefix + "ok_ms").c_str(), Median(ok));
+    Report((prefix + "next_ms").c_str(), Median(next));
+    Report((prefix + "previous_ms").c_str(), Median(previous));
+  };
+  addEntry(0);
+  measure("1", 1);
+  OpenForm->btClearAll->click();
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < count; ++i) addEntry(i);
+  Report("list_fill_s", static_cast<double>(clock.elapsed()) / 1000.0);
+  measure("long", count);
+  return MainForm->mpVideoPlayer->IsOpen() ? 0 : Fail(QStringLiteral("the movie did not load"));
+}
+
 // CPU time of `seconds` of doing nothing but what the program does by itself.
 void MeasureFor(double seconds, const char* key) {
   const double cpuBefore = CpuSeconds();
@@ -193,6 +299,8 @@ int main(int argc, char** argv) {
     QApplication::exec();
     MeasureFor(args[3].toDouble(), "paused_cpu_s");
     result = 0;
+  } else if (mode == QLatin1String("longlist") && args.size() == 3 && args[2].toInt() > 0) {
+    result = LongList(args[1], args[2].toInt());
   } else if (mode == QLatin1String("show") && args.size() == 4) {
     if (!Load(args[1], args[2])) return Fail(QStringLiteral("the movie did not load"));
     const int32_t at = args[3].toInt();

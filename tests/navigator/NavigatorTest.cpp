@@ -113,9 +113,16 @@ TEST_F(Navigator, PlainListKeepsSortedPlaceAndSelectsWhileDisabled) {
   list.SetItemIndex(3);
   EXPECT_EQ(list.SelectedName(), "b.mpg");
   EXPECT_EQ(list.FileName(), "b.mpg");  // no folder: the bare name
+  for (int i = 0; i < list.count(); ++i) EXPECT_EQ(list.item(i)->text(), list.Item(i));
+  EXPECT_TRUE(list.Contains("B.mpg"));
+  EXPECT_TRUE(list.Contains("c.mpg"));
+  EXPECT_FALSE(list.Contains("C.mpg"));  // case counts
+  EXPECT_FALSE(list.Contains("d.mpg"));
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.ItemIndex(), -1);
+  EXPECT_FALSE(list.Contains("A.mpg"));
+  EXPECT_TRUE(list.Items().isEmpty());
 }
 
 TEST_F(Navigator, DirectoryListStartsAtCurrentFolderAndFeedsFileList) {

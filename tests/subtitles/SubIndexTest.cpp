@@ -130,6 +130,41 @@ TEST(FindSub, FirstFromTheHeadByFileNameAndStartText) {
   EXPECT_EQ(FindSub(store.SubList(), "x.sub", "100"), nullptr);
 }
 
+// FindSub finds through an index what a walk from the head finds: over files
+// read again, entries out of order, equal starts, starts that are no frame
+// number's text, and entries of two names in turn.
+TEST(FindSub, FindsWhatAWalkFromTheHeadFinds) {
+  SubFiles files;
+  TSubtitleStore store("CP1252");
+  store.LoadSubFile(files.Write("m.sub", "{100}{150}old\r\n{400}{450}only in the old reading\r\n"), nullptr);
+  store.LoadSubFile(files.Write("n.sub", "{100}{150}other file\r\n"), nullptr);
+  store.LoadSubFile(files.Write("m.sub", "{300}{350}c\r\n{100}{160}a\r\n{200}{250}b\r\n"
+                                         "{100}{170}a again\r\n{0200}{270}zero\r\n{0}{1}nought\r\n"),
+                    nullptr);
+  TSubList& list = const_cast<TSubList&>(store.SubList());
+  for (const char* start : {"7", "-5", "7", "0007"}) {
+    AddSub(list, DataRecordSub{start[0] == '0' ? "n.sub" : "m.sub", start, "9", start, "", ""});
+  }
+  const auto walk = [&](const QString& name, const QString& start) -> const ListRecordSub* {
+    for (const ListRecordSub* node = list.Head(); node; node = node->Next) {
+      if (node->Data().SubFileName.toString() == name && node->Data().StartFrame.toString() == start) return node;
+    }
+    return nullptr;
+  };
+  int found = 0;
+  for (const char* name : {"m.sub", "n.sub", "x.sub"}) {
+    for (const char* start : {"100", "200", "0200", "300", "400", "0", "7", "-5", "0007", "-0", "", "99"}) {
+      SCOPED_TRACE(std::string(name) + " " + start);
+      const ListRecordSub* node = FindSub(list, name, start);
+      EXPECT_EQ(node, walk(name, start));
+      found += node != nullptr;
+    }
+  }
+  EXPECT_EQ(found, 10);
+  EXPECT_EQ(FindSub(list, "m.sub", "100")->Data().Line1.toString(), "a again");
+  EXPECT_EQ(FindSub(list, "m.sub", "400")->Data().Line1.toString(), "only in the old reading");
+}
+
 TEST(AddSub, CopiesTheRecordToANewHead) {
   TSubList list;
   list.BeginReading("a.sub");
