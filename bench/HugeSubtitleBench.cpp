@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   {
     list->BeginReading(name);
     std::string_view text = bytes;
-    const TSubTextDecoder decoder = TakeTextEncoding(text, "CP1252");
+    const TSubTextDecoder decoder = TakeTextEncoding(text, TLegacyCodePage{"CP1252", false});
     const QByteArray utf8Name = name.toUtf8();
     int32_t lastEnd = 50000;
     TSubReading reading{*list, QUtf8StringView(utf8Name), lastEnd, decoder};
