@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <vector>
@@ -46,7 +47,10 @@ TEST(SubCover, MatchesAScanOnRandomEntrySets) {
     }
     TSubCover cover;
     cover.Build(entries);
-    for (int32_t frame = base - 5; frame < base + 240; ++frame) {
+    // Counted in 64 bits: at the top of the range, base + 240 does not fit.
+    const int64_t last = std::min<int64_t>(int64_t{base} + 240, kMax);
+    for (int64_t f = int64_t{base} - 5; f <= last; ++f) {
+      const auto frame = static_cast<int32_t>(f);
       ASSERT_EQ(cover.Covering(frame), Scan(entries, frame)) << "set " << set << " frame " << frame;
     }
     ASSERT_EQ(cover.Covering(kMax), Scan(entries, kMax)) << "set " << set;
