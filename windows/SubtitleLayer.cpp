@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPaintEvent>
+#include <algorithm>
+#include <vector>
 
 #include "platform/MediaPlayer.h"
 #include "windows/SubtitleLayerAccessible.h"
@@ -60,8 +62,15 @@ void TSubtitleLayer::Clear() {
 }
 
 QStringList TSubtitleLayer::Lines() const {
+  // Read from the top row down, as the lines stand on screen.
+  std::vector<const TTextCell*> cells;
+  for (const TTextCell& cell : picture_.Cells) {
+    if (!cell.Text.isEmpty()) cells.push_back(&cell);
+  }
+  std::stable_sort(cells.begin(), cells.end(),
+                   [](const TTextCell* a, const TTextCell* b) { return a->TopLeft.y() < b->TopLeft.y(); });
   QStringList lines;
-  for (const TTextCell& cell : picture_.Cells) lines << cell.Text;
+  for (const TTextCell* cell : cells) lines << cell->Text;
   return lines;
 }
 

@@ -2,10 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QFontMetrics>
-#include <QStringList>
 #include <algorithm>
-#include <vector>
 
 #include "windows/SubtitleLayer.h"
 
@@ -65,18 +62,7 @@ const bool kFactoryInstalled = [] {
 
 }  // namespace
 
-QString SubtitleLayerText(const TSubtitleLayer& layer) {
-  if (layer.IsEmpty()) return {};
-  // Read from the top row down, as the lines stand on screen.
-  std::vector<TTextCell> cells = layer.Picture().Cells;
-  std::stable_sort(cells.begin(), cells.end(),
-                   [](const TTextCell& a, const TTextCell& b) { return a.TopLeft.y() < b.TopLeft.y(); });
-  QStringList lines;
-  for (const TTextCell& cell : cells) {
-    if (!cell.Text.isEmpty()) lines << cell.Text;
-  }
-  return lines.join(u'\n');
-}
+QString SubtitleLayerText(const TSubtitleLayer& layer) { return layer.Lines().join(u'\n'); }
 
 void AnnounceSubtitleText(TSubtitleLayer* layer, const QString& before) {
   (void)kFactoryInstalled;

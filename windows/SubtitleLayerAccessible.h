@@ -8,7 +8,7 @@
 
 class TSubtitleLayer;
 
-// The lines the layer shows (those of the picture painted last, in order).
+// The lines the layer shows, top to bottom, one a line.
 QString SubtitleLayerText(const TSubtitleLayer& layer);
 
 // Tells assistive technology that the layer's text changed from `before`
