@@ -14,14 +14,14 @@ class TAboutBox : public QDialog {
   explicit TAboutBox(QWidget* parent = nullptr);
 
   TPanel* Panel1 = nullptr;
-  QLabel* ProgramIcon = nullptr;
-  QLabel* Label8 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label7 = nullptr;
+  QLabel* ProgramIcon = nullptr;  // the program's picture
+  QLabel* Label8 = nullptr;  // "ZEMBA Video Player 2", in bold
+  QLabel* Label1 = nullptr;  // "Software development:"
+  QLabel* Label2 = nullptr;  // "ZEMBA team lead: player engine"
+  QLabel* Label3 = nullptr;  // "ZEMBA team: windows and menus"
+  QLabel* Label4 = nullptr;  // "ZEMBA team: play list, subtitles"
+  QLabel* Label5 = nullptr;  // "Version: 2.01"
+  QLabel* Label7 = nullptr;  // "9.24.2002", the release date
   QPushButton* btOK = nullptr;
 };
 

@@ -10,7 +10,7 @@
 #include "platform/ScreenPlacement.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
-#include "subtitles/SubtitleTimers.h"
+#include "playlist/SubtitleTimers.h"
 #include "windows/FullScreen.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
@@ -29,7 +29,7 @@ void Release(Form*& form) {
 
 void SetApplicationTitle() {
   QApplication::setApplicationName(kApplicationTitle);
-  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setWindowIcon(ProgramWindowIcon());
 }
 
 void CreateForms(const TMediaPlayerOptions& options) {

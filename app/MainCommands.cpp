@@ -10,7 +10,7 @@
 #include "app/MainForm.h"
 #include "app/MenuItems.h"
 #include "app/Panel.h"
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "platform/ErrorBox.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"

@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "app/MainForm.h"
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 
 void TMainForm::mnDisModTimeClick() {
   if (!HasMovie(*mpVideoPlayer)) return;

@@ -17,7 +17,7 @@
 #include "app/FormFont.h"
 #include "app/MenuShortcuts.h"
 #include "app/Panel.h"
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "platform/ErrorBox.h"
 
 TMainForm* MainForm = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // TMainForm: the main window. It carries the menu, the media player control
 // that plays every movie, the progress bar and the read-out panel; the player
-// state is the control's set of enabled buttons (app/PlayerState.h). Every
+// state is the control's set of enabled buttons (platform/core/PlayerState.h). Every
 // command handler starts with its state guard and does nothing in a state it
 // does not serve. Handlers are connected through RunGuarded, so an error they
 // raise ends them and goes to the standard error display.
@@ -35,17 +35,17 @@ class TMainForm : public QMainWindow {
   TPanel* pnJumpTime = nullptr;
   TPanel* pnJumpFrame = nullptr;
   TPanel* pnDisplay = nullptr;
-  QLabel* Label1 = nullptr;
+  QLabel* Label1 = nullptr;  // "Status:"
   QLabel* lbStatus = nullptr;
-  QLabel* Label2 = nullptr;
+  QLabel* Label2 = nullptr;  // "Current Time:" or "Current Frame:"
   QLabel* lbCurrent = nullptr;
-  QLabel* Label3 = nullptr;
+  QLabel* Label3 = nullptr;  // "Total Time:" or "Total Frames:"
   QLabel* lbTotal = nullptr;
-  QLabel* Label4 = nullptr;
+  QLabel* Label4 = nullptr;  // "Frames/Sec:"
   QLabel* lbFrmsPerSec = nullptr;
-  QLabel* Label5 = nullptr;
+  QLabel* Label5 = nullptr;  // "Resolution:"
   QLabel* lbResolution = nullptr;
-  QLabel* Label6 = nullptr;
+  QLabel* Label6 = nullptr;  // "KB/Sec:"
   QLabel* lbKbPerSec = nullptr;
   QTimer* tmUpdate = nullptr;
 
@@ -56,27 +56,27 @@ class TMainForm : public QMainWindow {
   QAction* mnExit = nullptr;
   QMenu* mnExtras = nullptr;
   QAction* mnFullScreen = nullptr;
-  QAction* N1 = nullptr;
+  QAction* N1 = nullptr;  // separator after "Full Screen"
   QMenu* mnDisplaymode = nullptr;
   QAction* mnDisModTime = nullptr;
   QAction* mnDisModFrames = nullptr;
   QMenu* mnJumpTo = nullptr;
   QAction* mnJumpTime = nullptr;
   QAction* mnJumpFrame = nullptr;
-  QAction* N2 = nullptr;
+  QAction* N2 = nullptr;  // separator before "Playback"
   QMenu* mnPlayback = nullptr;
   QAction* mnPlay = nullptr;
   QAction* mnPause = nullptr;
   QAction* mnStop = nullptr;
   QAction* mnNext = nullptr;
   QAction* mnPrevious = nullptr;
-  QAction* N4 = nullptr;
+  QAction* N4 = nullptr;  // separator before the skips, in "Playback"
   QAction* mnBack5Sec = nullptr;
   QAction* mnFwd5Sec = nullptr;
   QAction* mnBack10Sec = nullptr;
   QAction* mnFwd10Sec = nullptr;
   QAction* mnShuffle = nullptr;
-  QAction* N3 = nullptr;
+  QAction* N3 = nullptr;  // separator after "Shuffle"
   QAction* mnShowSub = nullptr;
   QMenu* mnSubtitles = nullptr;
   QAction* mnFontSub = nullptr;

@@ -8,8 +8,8 @@
 
 #include "app/MainForm.h"
 #include "app/Panel.h"
-#include "app/PlayerState.h"
-#include "app/ReadOuts.h"
+#include "platform/core/PlayerState.h"
+#include "app/core/ReadOuts.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 

@@ -6,9 +6,9 @@
 #include <QProgressBar>
 
 #include "app/MainForm.h"
-#include "app/PlayerState.h"
-#include "platform/Errors.h"
-#include "platform/IntConvert.h"
+#include "platform/core/PlayerState.h"
+#include "platform/core/Errors.h"
+#include "platform/core/IntConvert.h"
 #include "playlist/OpenForm.h"
 #include "windows/NormalScreen.h"
 

@@ -6,8 +6,8 @@
 #include <QProgressBar>
 
 #include "app/MainForm.h"
-#include "app/PlayerState.h"
-#include "app/ReadOuts.h"
+#include "platform/core/PlayerState.h"
+#include "app/core/ReadOuts.h"
 #include "windows/Resolution.h"
 
 using readouts::Piece;

@@ -31,7 +31,7 @@ QPixmap Render(QSize size, qreal devicePixelRatio, Qt::AspectRatioMode mode) {
 
 }  // namespace
 
-QIcon ProgramIcon() {
+QIcon ProgramWindowIcon() {
   QIcon icon;
   // Square icons keep the picture's proportions, centred.
   for (int side : {16, 24, 32, 48, 64, 128, 256}) {

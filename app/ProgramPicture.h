@@ -5,6 +5,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-QIcon ProgramIcon();
+QIcon ProgramWindowIcon();
 // The picture stretched to `size` (logical pixels) for a screen of the given ratio.
 QPixmap ProgramPicture(QSize size, qreal devicePixelRatio);

@@ -8,7 +8,7 @@
 #include "app/Forms.h"
 #include "app/MainForm.h"
 #include "app/desktop/DesktopLink.h"
-#include "app/desktop/QtTranslations.h"
+#include "app/core/QtTranslations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

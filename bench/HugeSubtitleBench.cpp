@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "subtitles/FrameSubReader.h"
-#include "subtitles/SubEncoding.h"
-#include "subtitles/SubIndex.h"
-#include "subtitles/SubList.h"
-#include "subtitles/SubTiming.h"
+#include "subtitles/core/FrameSubReader.h"
+#include "subtitles/core/SubEncoding.h"
+#include "subtitles/core/SubIndex.h"
+#include "subtitles/core/SubList.h"
+#include "subtitles/core/SubTiming.h"
 
 namespace {
 

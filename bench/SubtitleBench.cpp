@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "subtitles/SubCover.h"
-#include "subtitles/SubIndex.h"
-#include "subtitles/SubtitleStore.h"
+#include "subtitles/core/SubCover.h"
+#include "subtitles/core/SubIndex.h"
+#include "subtitles/core/SubtitleStore.h"
 
 namespace {
 

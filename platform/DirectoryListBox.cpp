@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "platform/ErrorBox.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "platform/FileListBox.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <new>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 
 #include <QToolButton>
 
-#include "platform/MediaTypes.h"
+#include "platform/core/MediaTypes.h"
 
 class TMediaPlayer;
 

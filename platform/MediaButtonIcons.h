@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QString>
 
-#include "platform/MediaTypes.h"
+#include "platform/core/MediaTypes.h"
 
 class QStyle;
 

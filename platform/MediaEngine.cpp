@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "platform/MpvHandle.h"
 #include "platform/VideoRenderer.h"
 

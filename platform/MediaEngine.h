@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/MediaTypes.h"
+#include "platform/core/MediaTypes.h"
 
 class MpvHandle;
 class VideoRenderer;

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/ErrorBox.h"
-#include "platform/FrameMath.h"
+#include "platform/core/FrameMath.h"
 #include "platform/MediaButton.h"
 #include "platform/MediaButtonIcons.h"
 #include "platform/MediaEngine.h"

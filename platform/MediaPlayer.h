@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/MediaPlayerInterface.h"
+#include "platform/core/MediaPlayerInterface.h"
 
 class QToolButton;
 class MediaEngine;

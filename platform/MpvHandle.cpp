@@ -1,6 +1,6 @@
 #include "platform/MpvHandle.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 MpvHandle::MpvHandle(const Options& options) {
   handle_ = mpv_create();

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "platform/MpvHandle.h"
 
 namespace {

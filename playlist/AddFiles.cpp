@@ -2,12 +2,12 @@
 
 #include <QFileInfo>
 
-#include "platform/ExclusiveRename.h"
+#include "platform/core/ExclusiveRename.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBoxes.h"
-#include "playlist/MovieList.h"
-#include "playlist/StripExt.h"
-#include "subtitles/SubFile.h"
+#include "playlist/core/MovieList.h"
+#include "platform/core/StripExt.h"
+#include "subtitles/core/SubFile.h"
 
 const QString kUnpairedSubtitleMessage = QStringLiteral(
     "Input a video file or synchronize the video and subtitle one!\n"
@@ -17,15 +17,6 @@ const QString kUnpairedSubtitleMessage = QStringLiteral(
 const QString kRenameFailedMessage = QStringLiteral("Load your video file on your hard disk!");
 
 namespace {
-
-QString Extension(const QString& path) { return path.mid(StripExt(path).size()); }
-
-QString AsciiUpper(QString text) {
-  for (QChar& c : text) {
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-  }
-  return text;
-}
 
 void SelectEqual(TFileListBox& list, const QString& name) {
   const QStringList items = list.Items();
@@ -68,7 +59,7 @@ bool AddMovie(TFileListBox& navigator, TFileListBox& videoFiles, TMovList& movLi
   const QString path = navigator.FileName();
   if (videoFiles.Contains(navigator.SelectedName())) return false;
   DataRecordMov data;
-  if (AsciiUpper(Extension(path)) == QLatin1String(".AVI")) {
+  if (UpperExtension(path) == QLatin1String(".AVI")) {
     const QString newPath = StripExt(path) + QStringLiteral(".mpg");
     if (!RenameWithoutReplacing(path, newPath)) {
       ShowMessageError(kRenameFailedMessage);
@@ -88,8 +79,6 @@ bool AddMovie(TFileListBox& navigator, TFileListBox& videoFiles, TMovList& movLi
 }
 
 }  // namespace
-
-QString ExtensionKey(const QString& path) { return AsciiUpper(Extension(path).left(4)); }
 
 bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles,
               TMovList& movList, const std::function<void(const QString&)>& loadSubFile) {

@@ -15,10 +15,6 @@ class TMovList;
 extern const QString kUnpairedSubtitleMessage;
 extern const QString kRenameFailedMessage;
 
-// The extension key of a path: the first four characters of its extension,
-// dot included, with the letters a to z upper-cased (".mpeg" gives ".MPE").
-QString ExtensionKey(const QString& path);
-
 // Returns true when a movie was added. `loadSubFile` reads an accepted
 // subtitle file (its full path); an error it raises ends the Add, the name
 // staying listed. A file that is no regular file or too large to be a

@@ -7,9 +7,9 @@
 
 #include <QWidget>
 
-#include "platform/RunTimeRandom.h"
-#include "playlist/MovieList.h"
-#include "subtitles/SubtitleStore.h"
+#include "platform/core/RunTimeRandom.h"
+#include "playlist/core/MovieList.h"
+#include "subtitles/core/SubtitleStore.h"
 
 class QGroupBox;
 class QPushButton;

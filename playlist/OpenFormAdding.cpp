@@ -15,7 +15,8 @@ bool TOpenForm::AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFil
 }
 
 void TOpenForm::LoadSubFile(const QString& path) {
-  const TSubRateSources sources{MovList, *MainForm->mpVideoPlayer, *ResolutionForm->mpHelpPlayer,
+  const TSubRateSources sources{[this](const QString& subFileName) { return MovieOfSubFile(MovList, subFileName); },
+                                *MainForm->mpVideoPlayer, *ResolutionForm->mpHelpPlayer,
                                 MainForm->MsPerFrame};
   Subs.LoadSubFile(path, &sources);
 }

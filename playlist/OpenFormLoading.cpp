@@ -5,11 +5,11 @@
 #include <QLabel>
 
 #include "app/MainForm.h"
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "platform/FileListBox.h"
 #include "playlist/OpenForm.h"
-#include "playlist/PlayOrder.h"
-#include "subtitles/SubtitleTimers.h"
+#include "playlist/core/PlayOrder.h"
+#include "playlist/SubtitleTimers.h"
 #include "windows/NormalScreen.h"
 #include "windows/VideoTarget.h"
 

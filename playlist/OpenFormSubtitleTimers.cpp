@@ -24,8 +24,8 @@
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubDrawing.h"
-#include "subtitles/SubTiming.h"
-#include "subtitles/SubtitleTimers.h"
+#include "subtitles/core/SubTiming.h"
+#include "playlist/SubtitleTimers.h"
 #include "windows/SubtitleLayer.h"
 
 namespace {

@@ -14,13 +14,21 @@
 #include "app/MainForm.h"
 #include "app/Panel.h"
 #include "platform/ErrorBox.h"
-#include "subtitles/SubLayout.h"
+#include "subtitles/core/SubLayout.h"
 #include "subtitles/SubPaintBox.h"
 #include "subtitles/SubStyleDialogs.h"
 
 TPreviewForm* PreviewForm = nullptr;
 
 namespace {
+
+// Colours a swatch panel.
+void SetSwatchColor(TPanel& swatch, const QColor& color) {
+  QPalette palette = swatch.palette();
+  palette.setColor(QPalette::Window, color);
+  swatch.setPalette(palette);
+  swatch.setAutoFillBackground(true);
+}
 
 const QColor kSkyBlue(166, 202, 240);
 
@@ -52,21 +60,6 @@ QWidget* DialogParent() {
 }
 
 }  // namespace
-
-TSubStyle SubStyleOf(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
-                     bool transparent) {
-  int points = fd.Font.pointSize();
-  // A font given in pixels counts them at 96 dots per inch.
-  if (points <= 0) points = (fd.Font.pixelSize() * 72 + 48) / 96;
-  return TSubStyle{fd.Font.family(), points, cd.Color, cdBk.Color, transparent};
-}
-
-void SetSwatchColor(TPanel& swatch, const QColor& color) {
-  QPalette palette = swatch.palette();
-  palette.setColor(QPalette::Window, color);
-  swatch.setPalette(palette);
-  swatch.setAutoFillBackground(true);
-}
 
 TPreviewForm::TPreviewForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "subtitles/SubPicture.h"
+#include "subtitles/core/SubPicture.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -69,12 +69,5 @@ class TPreviewForm : public QWidget {
   void CreateControls();
   void ConnectHandlers();
 };
-
-// The style as the dialogs hold it, with the transparency flag given.
-TSubStyle SubStyleOf(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
-                     bool transparent);
-
-// Colours a swatch panel.
-void SetSwatchColor(TPanel& swatch, const QColor& color);
 
 extern TPreviewForm* PreviewForm;

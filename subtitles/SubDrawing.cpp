@@ -1,9 +1,9 @@
 #include "subtitles/SubDrawing.h"
 
-#include "platform/MediaPlayerInterface.h"
-#include "subtitles/PreviewForm.h"
-#include "subtitles/SubLayout.h"
-#include "subtitles/SubList.h"
+#include "platform/core/MediaPlayerInterface.h"
+#include "subtitles/core/SubLayout.h"
+#include "subtitles/core/SubList.h"
+#include "subtitles/SubStyleDialogs.h"
 #include "windows/SubtitleLayer.h"
 
 void DrawSub(const IMediaPlayer& player, const TFontDialog& fd, const TColorDialog& cd,

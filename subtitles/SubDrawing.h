@@ -2,7 +2,7 @@
 // Painting the subtitle on screen over the picture of the video window that
 // the player shows its movie in.
 
-#include "subtitles/SubPicture.h"
+#include "subtitles/core/SubPicture.h"
 
 class IMediaPlayer;
 class TColorDialog;

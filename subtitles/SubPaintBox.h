@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "subtitles/SubPicture.h"
+#include "subtitles/core/SubPicture.h"
 
 class TPaintBox : public QWidget {
   Q_OBJECT

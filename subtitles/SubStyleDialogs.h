@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QObject>
 
+#include "subtitles/core/SubStyle.h"
+
 class QWidget;
 
 class TFontDialog : public QObject {
@@ -33,3 +35,9 @@ class TColorDialog : public QObject {
 
   bool Execute(QWidget* parent);
 };
+
+// The style as the dialogs hold it, with the transparency flag given.
+inline TSubStyle SubStyleOf(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
+                            bool transparent) {
+  return SubStyleOf(fd.Font, cd.Color, cdBk.Color, transparent);
+}

@@ -11,26 +11,10 @@
 #include "app/MainForm.h"
 #include "app/Panel.h"
 #include "platform/ErrorBox.h"
-#include "platform/FrameMath.h"
-#include "platform/IntConvert.h"
+#include "platform/core/IntConvert.h"
+#include "windows/core/JumpArithmetic.h"
 
 TJumpFrameForm* JumpFrameForm = nullptr;
-
-namespace {
-
-// The first millisecond of a frame with the movie's exact frame rate, wrapped
-// to 32 bits; with an unknown rate, frames are whole milliseconds per frame.
-// A movie without frames has only its start, at frame 0: any other frame lies
-// outside it, and the player refuses it as any frame beyond the end.
-int32_t PositionOfFrame(int32_t frame, double rate, int32_t msPerFrame) {
-  if (msPerFrame == 0) return frame == 0 ? 0 : -1;
-  if (rate > 0) {
-    return static_cast<int32_t>(static_cast<uint32_t>(frames::MsOfFrame(frame, rate)));
-  }
-  return WrapMul32(frame, msPerFrame);
-}
-
-}  // namespace
 
 TJumpFrameForm::TJumpFrameForm(QWidget* parent)
     : TJumpDialog(parent, QStringLiteral("JumpFrameForm"), QStringLiteral("Jump To Frame")) {
@@ -66,7 +50,7 @@ TJumpFrameForm::TJumpFrameForm(QWidget* parent)
 void TJumpFrameForm::btJumpClick() {
   const int32_t frame = StrToInt(edFrame->text());
   const int32_t position =
-      PositionOfFrame(frame, MainForm->mpVideoPlayer->FrameRate(), MainForm->MsPerFrame);
+      PositionOfFrame(frame, *MainForm->mpVideoPlayer, MainForm->MsPerFrame);
   hide();
   FormClose();
   MainForm->JumpTo(position);

@@ -10,7 +10,8 @@
 #include "app/MainForm.h"
 #include "app/Panel.h"
 #include "platform/ErrorBox.h"
-#include "platform/IntConvert.h"
+#include "platform/core/IntConvert.h"
+#include "windows/core/JumpArithmetic.h"
 
 TJumpTimeForm* JumpTimeForm = nullptr;
 
@@ -82,9 +83,7 @@ void TJumpTimeForm::btJumpClick() {
   const int32_t hours = StrToInt(edHrs->text());
   const int32_t minutes = StrToInt(edMin->text());
   const int32_t seconds = StrToInt(edSec->text());
-  // Fields are not range-checked, and the sum wraps in 32 bits.
-  const int32_t position = WrapMul32(
-      WrapAdd32(WrapAdd32(WrapMul32(hours, 3600), WrapMul32(minutes, 60)), seconds), 1000);
+  const int32_t position = PositionOfTime(hours, minutes, seconds);
   hide();
   FormClose();
   MainForm->JumpTo(position);

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "subtitles/SubPicture.h"
+#include "subtitles/core/SubPicture.h"
 
 class TMediaPlayer;
 

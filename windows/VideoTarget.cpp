@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/MediaPlayerInterface.h"
+#include "platform/core/MediaPlayerInterface.h"
 #include "windows/FullScreen.h"
 #include "windows/NormalScreen.h"
 

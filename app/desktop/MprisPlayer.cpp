@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/MainForm.h"
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "app/desktop/MprisService.h"
 
 TMprisPlayer::TMprisPlayer(TMprisService* service)

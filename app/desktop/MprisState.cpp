@@ -3,8 +3,8 @@
 #include <QDBusObjectPath>
 #include <QFileInfo>
 
-#include "app/PlayerState.h"
-#include "platform/MediaPlayerInterface.h"
+#include "platform/core/PlayerState.h"
+#include "platform/core/MediaPlayerInterface.h"
 
 TMprisState TMprisState::Of(const IMediaPlayer& player, const TMprisState& previous) {
   TMprisState state;

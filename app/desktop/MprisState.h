@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "app/desktop/PlaybackStatus.h"
+#include "app/core/PlaybackStatus.h"
 
 class IMediaPlayer;
 

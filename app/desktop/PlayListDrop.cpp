@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QTimer>
 
-#include "app/desktop/DroppedFiles.h"
+#include "playlist/core/DroppedFiles.h"
 #include "platform/DirectoryListBox.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"

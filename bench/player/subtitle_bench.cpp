@@ -59,7 +59,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
 #include "platform/MediaEngine.h"
-#include "platform/MediaPlayerInterface.h"
+#include "platform/core/MediaPlayerInterface.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VideoRenderer.h"
 #include "playlist/OpenForm.h"

@@ -11,7 +11,7 @@
 #include "platform/FileListBox.h"
 #include "platform/MessageBoxes.h"
 #include "playlist/AddFiles.h"
-#include "playlist/MovieList.h"
+#include "playlist/core/MovieList.h"
 #include "support/Files.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/ExclusiveRename.h"
+#include "platform/core/ExclusiveRename.h"
 #include "support/Files.h"
 #include "support/ReadOnlyFolder.h"
 

@@ -9,7 +9,7 @@
 
 #include "SpineFixture.h"
 #include "app/MenuItems.h"
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "playlist/OpenForm.h"
 
 namespace {

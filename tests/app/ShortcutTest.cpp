@@ -10,7 +10,7 @@
 #include "SpineFixture.h"
 #include "app/AboutBox.h"
 #include "app/MenuShortcuts.h"
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "playlist/OpenForm.h"
 #include "windows/FullScreen.h"
 

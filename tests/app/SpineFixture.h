@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -34,6 +36,13 @@ class SpineTest : public ::testing::Test {
   // Presses a key in a widget as the keyboard does.
   static void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(widget, key, modifiers);
+  }
+
+  // Waits for the next tick of the main window's update loop; the loop's own
+  // handler, connected first, has run when this returns.
+  static void WaitForUpdateTick() {
+    QSignalSpy ticks(MainForm->tmUpdate, &QTimer::timeout);
+    ASSERT_TRUE(ticks.wait(2500));
   }
 
   QStringList errors;

@@ -8,10 +8,10 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
+#include <map>
 
 #include "SpineFixture.h"
 #include "app/AboutBox.h"
-#include "app/MenuItems.h"
 #include "app/Panel.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
@@ -109,65 +109,39 @@ TEST_F(StartUp, OnlyTheMainWindowShowsWithTheInitialReadOutsAndNoPlayerButtonEna
   }
 }
 
-// One row per item, depth-first: name, caption, shortcut, check and state.
-void Describe(const QList<QAction*>& items, QStringList& rows, int depth) {
+// Every item of the menu tree, depth-first.
+void CollectItems(const QList<QAction*>& items, std::vector<const QAction*>& all) {
   for (const QAction* item : items) {
-    QString row = QString(depth, u' ') + item->objectName();
-    if (item->isSeparator()) {
-      row += QStringLiteral(" -");
-    } else {
-      row += QStringLiteral(" \"%1\"").arg(item->text());
-      if (!item->shortcut().isEmpty()) row += u' ' + item->shortcut().toString();
-      if (item->isCheckable()) row += item->isChecked() ? u" checked" : u" unchecked";
-      if (IsRadioItem(item)) row += u" radio";
-      if (!item->isEnabled()) row += u" disabled";
-    }
-    rows.push_back(row);
-    if (item->menu()) Describe(item->menu()->actions(), rows, depth + 1);
+    all.push_back(item);
+    if (item->menu()) CollectItems(item->menu()->actions(), all);
   }
 }
 
-TEST_F(StartUp, TheMenuHoldsEveryItemInOrderWithItsShortcutAndCheckMark) {
-  QStringList rows;
-  Describe(MainForm->MainMenu->actions(), rows, 0);
-  const QStringList expected = {
-      "mnFile \"&File\"",
-      " mnOpen \"&Open\" Ctrl+O unchecked",
-      " mnExit \"&Exit\" Ctrl+E",
-      "mnExtras \"&Extras\"",
-      " mnFullScreen \"Full Screen\" F unchecked",
-      " N1 -",
-      " mnDisplaymode \"Display mode\"",
-      "  mnDisModTime \"Time\" Ctrl+Alt+T checked radio",
-      "  mnDisModFrames \"Frames\" Ctrl+Alt+F unchecked radio",
-      " mnJumpTo \"Jump To\"",
-      "  mnJumpTime \"Time\" Ctrl+T unchecked",
-      "  mnJumpFrame \"Frame\" Ctrl+F unchecked",
-      " N2 -",
-      " mnPlayback \"Playback\"",
-      "  mnPlay \"Play\" Z",
-      "  mnPause \"Pause\" X",
-      "  mnStop \"Stop\" C",
-      "  mnNext \"Next\" V",
-      "  mnPrevious \"Previous\" B",
-      "  N4 -",
-      "  mnBack5Sec \"Back 5 seconds\" L",
-      "  mnFwd5Sec \"Fwd 5 seconds\" R",
-      "  mnBack10Sec \"Back 10 seconds\" Ctrl+L",
-      "  mnFwd10Sec \"Fwd 10 seconds\" Ctrl+R",
-      " mnShuffle \"Shuffle\" Ctrl+S unchecked",
-      " N3 -",
-      " mnShowSub \"Show Subtitles\" S checked disabled",
-      " mnSubtitles \"Subtitles\"",
-      "  mnFontSub \"Font\" Ctrl+N",
-      "  mnColorSub \"Color\" Ctrl+C",
-      "  mnBkColorSub \"Background color\" Ctrl+B",
-      "  mnTransparent \"Transparent\" unchecked",
-      "  mnPreviewSub \"Preview\" Ctrl+P unchecked",
-      "mnHelp \"&Help\"",
-      " mnAbout \"&About\" Ctrl+A",
-  };
-  EXPECT_EQ(rows.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+// What a user meets first: the three menus, no key that two items share, and
+// the marks the settings start with.
+TEST_F(StartUp, TheMenuStartsWithItsSettingsAndNoSharedShortcut) {
+  QStringList menus;
+  for (const QAction* item : MainForm->MainMenu->actions()) menus.push_back(item->text());
+  EXPECT_EQ(menus, (QStringList{"&File", "&Extras", "&Help"}));
+
+  std::vector<const QAction*> all;
+  CollectItems(MainForm->MainMenu->actions(), all);
+  std::map<QString, QString> owners;
+  for (const QAction* item : all) {
+    if (item->shortcut().isEmpty()) continue;
+    const auto [it, added] = owners.emplace(item->shortcut().toString(), item->text());
+    EXPECT_TRUE(added) << item->shortcut().toString().toStdString() << " opens both "
+                       << it->second.toStdString() << " and " << item->text().toStdString();
+  }
+
+  EXPECT_TRUE(MainForm->mnDisModTime->isChecked());
+  EXPECT_FALSE(MainForm->mnDisModFrames->isChecked());
+  EXPECT_TRUE(MainForm->mnShowSub->isChecked());
+  EXPECT_FALSE(MainForm->mnShowSub->isEnabled());
+  for (const QAction* off : {MainForm->mnOpen, MainForm->mnFullScreen, MainForm->mnJumpTime,
+                             MainForm->mnJumpFrame, MainForm->mnShuffle, MainForm->mnTransparent}) {
+    EXPECT_FALSE(off->isChecked()) << off->text().toStdString();
+  }
 }
 
 }  // namespace

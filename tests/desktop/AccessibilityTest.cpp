@@ -17,13 +17,13 @@
 #include <set>
 
 #include "app/Panel.h"
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "app/SpineFixture.h"
 #include "platform/FileListBox.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubDrawing.h"
-#include "subtitles/SubList.h"
+#include "subtitles/core/SubList.h"
 #include "windows/FullScreen.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"

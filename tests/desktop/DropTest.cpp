@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTranslator>
 
-#include "app/desktop/DroppedFiles.h"
-#include "app/desktop/QtTranslations.h"
+#include "playlist/core/DroppedFiles.h"
+#include "app/core/QtTranslations.h"
 #include "platform/DirectoryListBox.h"
 #include "playlist/AddFiles.h"
 #include "playlistwindow/PlayListFixture.h"

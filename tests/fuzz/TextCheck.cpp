@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Errors.h"
-#include "platform/IntConvert.h"
-#include "playlist/StripExt.h"
+#include "platform/core/Errors.h"
+#include "platform/core/IntConvert.h"
+#include "platform/core/StripExt.h"
 
 namespace {
 

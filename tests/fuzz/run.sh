@@ -17,7 +17,7 @@ name=$1
 shift
 source tools/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMBA_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target "$target"
 corpus=build-fuzz/corpus/$name
 mkdir -p "$corpus" build-fuzz/artifacts

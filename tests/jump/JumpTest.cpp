@@ -102,7 +102,8 @@ TEST_F(JumpTest, OpeningFillsTheFieldsFromThePositionAndTheLength) {
 }
 
 TEST_F(JumpTest, TimeJumpsToTheSumOfTheFieldsAndPlays) {
-  const QString film = LongMovie();
+  // The arithmetic's cases are in the logic tests; these go through the fields.
+  const QString film = clips::Path("long120.mpg");
   List({film});
   Play(film);
   struct Case {
@@ -113,13 +114,11 @@ TEST_F(JumpTest, TimeJumpsToTheSumOfTheFieldsAndPlays) {
     const char* current;
   };
   const Case cases[] = {
-      {"01", "02", "05", 3725000, "01:02:05"},
-      {"0", "90", "0", 5400000, "01:30:00"},
-      {"0", "0", "75", 75000, "00:01:15"},
+      {"0", "1", "15", 75000, "00:01:15"},
       // Fields are not range-checked: a negative one enters the sum.
-      {" +0", "-1", "3725", 3665000, "01:01:05"},
+      {" +0", "-1", "125", 65000, "00:01:05"},
       // Hexadecimal after "$", "x" or "0x".
-      {"$1", "x2", "0X5", 3725000, "01:02:05"},
+      {"$0", "x1", "0X5", 65000, "00:01:05"},
       // 4 294 968 s make 4 294 968 000 ms, which wraps to 704 ms.
       {"0", "71582", "48", 704, "00:00:00"},
       // Beyond the end: the player refuses the seek and plays on where it stood.

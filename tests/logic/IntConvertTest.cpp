@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Errors.h"
-#include "platform/IntConvert.h"
+#include "platform/core/Errors.h"
+#include "platform/core/IntConvert.h"
 
 TEST(StrToInt, ValidTexts) {
   struct Row {

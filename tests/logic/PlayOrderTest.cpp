@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/RunTimeRandom.h"
-#include "playlist/PlayOrder.h"
+#include "platform/core/RunTimeRandom.h"
+#include "playlist/core/PlayOrder.h"
 
 TEST(RunTimeRandom, FixedSequenceFromStateZero) {
   TRunTimeRandom random;

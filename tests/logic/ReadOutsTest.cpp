@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/ReadOuts.h"
-#include "FakePlayer.h"
+#include "app/core/ReadOuts.h"
+#include "support/FakePlayer.h"
 
 using readouts::Piece;
 using readouts::Which;

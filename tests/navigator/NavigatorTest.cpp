@@ -11,9 +11,7 @@
 #include "platform/DriveComboBox.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace {
 

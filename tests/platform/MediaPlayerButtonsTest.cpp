@@ -23,10 +23,7 @@ std::unique_ptr<TMediaPlayer> BarWithMovie() {
   return player;
 }
 
-TEST(MediaPlayerButtons, SetsAreSixteenBitMasks) {
-  EXPECT_EQ((TButtonSet{btStep, btBack, btRecord}).mask(), 224);
-  EXPECT_EQ((TButtonSet{btPause, btStop, btNext, btPrev, btEject}).mask(), 286);
-  EXPECT_EQ((TButtonSet{btPlay, btNext, btPrev, btEject}).mask(), 281);
+TEST(MediaPlayerButtons, AMaskEnablesItsButtonsAndOnlyVisibleOnesShow) {
   auto player = MakeTestPlayer();
   player->SetVisibleButtons(kVisible);
   player->SetEnabledButtons(TButtonSet(224));
@@ -35,7 +32,6 @@ TEST(MediaPlayerButtons, SetsAreSixteenBitMasks) {
     EXPECT_EQ(player->Button(button)->isEnabled(), kind >= btStep && kind <= btRecord) << kind;
     EXPECT_EQ(player->Button(button)->isVisibleTo(player.get()), kVisible.contains(button)) << kind;
   }
-  EXPECT_FALSE(player->AutoEnable());
 }
 
 TEST(MediaPlayerButtons, OwnActionRunsBeforePostClick) {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPalette>
+#include <QTest>
 #include <QWidget>
 
 #include "PlayerFixture.h"
@@ -21,8 +22,8 @@ TEST(MediaPlayerPlayback, PlaysToTheEndWherePositionEqualsLengthThenPlayRewinds)
     player->Play();
     ASSERT_TRUE(WaitFor([&] { return player->Position() == player->Length(); }, 8000));
     EXPECT_EQ(player->Mode(), TMPModes::mpStopped);
-    WaitFor([] { return false; }, 200);
-    EXPECT_EQ(player->Position(), player->Length()) << "stays at the end";
+    EXPECT_FALSE(WaitFor([&] { return player->Position() != player->Length(); }, 200))
+        << "stays at the end";
 
     player->Play();
     EXPECT_EQ(player->Mode(), TMPModes::mpPlaying);
@@ -41,10 +42,9 @@ TEST(MediaPlayerPlayback, PauseTogglesAndStopHolds) {
   ASSERT_TRUE(WaitFor([&] { return player->Position() > 300; }, 5000));
   player->Pause();
   EXPECT_EQ(player->Mode(), TMPModes::mpPaused);
-  WaitFor([] { return false; }, 100);
+  QTest::qWait(100);  // a position report already on its way may still land
   const int paused = player->Position();
-  WaitFor([] { return false; }, 300);
-  EXPECT_EQ(player->Position(), paused);
+  EXPECT_FALSE(WaitFor([&] { return player->Position() != paused; }, 300)) << player->Position();
 
   player->Pause();
   EXPECT_EQ(player->Mode(), TMPModes::mpPlaying);
@@ -52,10 +52,9 @@ TEST(MediaPlayerPlayback, PauseTogglesAndStopHolds) {
 
   player->Stop();
   EXPECT_EQ(player->Mode(), TMPModes::mpStopped);
-  WaitFor([] { return false; }, 100);
+  QTest::qWait(100);  // a position report already on its way may still land
   const int stopped = player->Position();
-  WaitFor([] { return false; }, 300);
-  EXPECT_EQ(player->Position(), stopped);
+  EXPECT_FALSE(WaitFor([&] { return player->Position() != stopped; }, 300)) << player->Position();
   EXPECT_GT(stopped, 0);
 }
 

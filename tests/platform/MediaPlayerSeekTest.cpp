@@ -72,8 +72,7 @@ TEST_F(SeekTest, SeekWhilePlayingLeavesTheMovieStopped) {
   player_->Seek(50000);
   EXPECT_EQ(player_->Mode(), TMPModes::mpStopped);
   EXPECT_EQ(player_->Position(), 50000);
-  WaitFor([] { return false; }, 300);
-  EXPECT_EQ(player_->Position(), 50000);
+  EXPECT_FALSE(WaitFor([] { return player_->Position() != 50000; }, 300)) << player_->Position();
 }
 
 TEST_F(SeekTest, FrameFormatSeeksByFrameNumber) {

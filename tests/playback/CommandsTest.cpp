@@ -98,8 +98,7 @@ TEST_F(PlaybackTest, PauseThenPlayResumesWhereItPaused) {
   MainForm->mnPause->trigger();
   EXPECT_EQ(MainForm->lbStatus->text(), "Paused");
   const int32_t paused = Player().Position();
-  QTest::qWait(300);
-  EXPECT_EQ(Player().Position(), paused);
+  EXPECT_FALSE(QTest::qWaitFor([&] { return Player().Position() != paused; }, 300)) << Player().Position();
 
   MainForm->mnPlay->trigger();
   EXPECT_EQ(MainForm->lbStatus->text(), "Playing");
@@ -140,7 +139,7 @@ TEST_F(PlaybackTest, StopResetsTheCurrentReadOutAndKeepsTheTotal) {
     EXPECT_EQ(MainForm->lbTotal->text(), c.total);
     EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
     // The read-outs stand still in the Ready state.
-    QTest::qWait(1200);
+    WaitForUpdateTick();
     EXPECT_EQ(MainForm->lbCurrent->text(), c.current);
   }
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();

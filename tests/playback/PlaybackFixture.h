@@ -11,16 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "app/SpineFixture.h"
 #include "platform/FileListBox.h"
-#include "playlist/MovieList.h"
+#include "playlist/core/MovieList.h"
 #include "playlist/OpenForm.h"
-#include "playlist/StripExt.h"
+#include "platform/core/StripExt.h"
 #include "support/Clips.h"
-
-// Texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 class PlaybackTest : public SpineTest {
  protected:

@@ -90,13 +90,14 @@ TEST_F(PlaybackTest, ATickThatFindsNoMovieShowsNothingAndLeavesNothingLoaded) {
   MainForm->mnShowSub->setChecked(false);
   Play(movie);
   MainForm->mpVideoPlayer->Close();
-  QTest::qWait(2500);
+  WaitForUpdateTick();
+  WaitForUpdateTick();
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
   EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
 
   MainForm->mnPlay->trigger();
-  QTest::qWait(1500);
+  WaitForUpdateTick();
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
 }
@@ -113,7 +114,7 @@ TEST_F(PlaybackTest, AMovieDroppedByTheEngineIsReportedOnceAndNothingIsLoaded) {
   EXPECT_EQ(MainForm->lbResolution->text(), "0");
   // Nothing is loaded, so Play has nothing to start and no timer reports it.
   MainForm->mnPlay->trigger();
-  QTest::qWait(1500);
+  WaitForUpdateTick();
   EXPECT_EQ(Shown(), "The movie could not be read.");
   errors.clear();
   Play(movie);

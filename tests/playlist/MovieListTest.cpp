@@ -4,11 +4,9 @@
 
 #include <ostream>
 
-#include "playlist/MovieList.h"
-#include "playlist/StripExt.h"
-
-// Readable names in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "playlist/core/MovieList.h"
+#include "platform/core/StripExt.h"
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "PlayListFixture.h"
 #include "support/Files.h"
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "windows/NormalScreen.h"
 
 namespace {
@@ -172,8 +172,8 @@ TEST_F(PlayListTest, AnEntryAtTheStartOfTheMovieIsShown) {
   Add("Start.sub");
   Select("Start.mpg");
   OpenForm->PlaySelected();
-  QTest::qWait(200);
-  EXPECT_EQ(OpenForm->Subs.DataSub().Line1, "At the start");
+  EXPECT_TRUE(QTest::qWaitFor([] { return OpenForm->Subs.DataSub().Line1 == "At the start"; }, 2000))
+      << OpenForm->Subs.DataSub().Line1.toStdString();
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

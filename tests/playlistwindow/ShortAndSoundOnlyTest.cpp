@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "PlayListFixture.h"
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "windows/JumpFrame.h"
 
 namespace {
@@ -59,7 +59,7 @@ TEST_F(ShortAndSoundOnly, ASoundOnlyClipPlaysWithoutPictureOrFrames) {
   EXPECT_EQ(MainForm->Label2->text(), "Current Frame:");
   EXPECT_EQ(MainForm->lbCurrent->text(), "0");
   EXPECT_EQ(MainForm->lbTotal->text(), "0");
-  QTest::qWait(1100);  // a tick of the update loop refreshes in frames mode
+  WaitForUpdateTick();  // a tick of the update loop refreshes in frames mode
   EXPECT_EQ(MainForm->lbCurrent->text(), "0");
   EXPECT_GT(MainForm->pbProgress->value(), 300);
 

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "RobustnessFixture.h"
-#include "playlist/StripExt.h"
+#include "platform/core/StripExt.h"
 
 namespace {
 

@@ -10,12 +10,10 @@
 #include <filesystem>
 #include <QPushButton>
 
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "playlistwindow/PlayListFixture.h"
 #include "support/Files.h"
-
-// Texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 // Writes bytes under a raw file name (any bytes but "/" and NUL).
 inline bool WriteRaw(const QByteArray& path, const QByteArray& content) {

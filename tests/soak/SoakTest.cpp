@@ -21,7 +21,7 @@
 #include <map>
 #include <set>
 
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "platform/MediaPlayer.h"
 #include "playlistwindow/PlayListFixture.h"
 #include "support/Files.h"

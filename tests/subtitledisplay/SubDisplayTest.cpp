@@ -8,10 +8,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/PlayerState.h"
+#include "platform/core/PlayerState.h"
 #include "playlistwindow/PlayListFixture.h"
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubStyleDialogs.h"
+#include "windows/FullScreen.h"
 #include "windows/NormalScreen.h"
 #include "windows/SubtitleLayer.h"
 
@@ -47,10 +48,10 @@ class SubDisplay : public PlayListTest {
     return QTest::qWaitFor([ms] { return MainForm->mpVideoPlayer->Position() >= ms; }, 8000);
   }
 
-  // The pixels of the band colour in a grab of the video window, and the
-  // ones of the text colour among them.
-  static std::pair<int, int> SubtitlePixels() {
-    const QImage image = NormalScreenForm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The pixels of the band colour in a grab of a video window, and the ones
+  // of the text colour among them.
+  static std::pair<int, int> SubtitlePixels(QWidget* window = NormalScreenForm) {
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int band = 0;
     QRect box;
     for (int y = 0; y < image.height(); ++y) {
@@ -93,6 +94,24 @@ TEST_F(SubDisplay, ATimeBasedFileIsShownFromShortlyBeforeItsStartToShortlyBefore
   Play("m1_25fps.mpg", "clip.mpg", "clip.txt",
        "1\r\n00:00:01,500 --> 00:00:02,500\r\nTime based\r\nsecond line\r\n\r\n");
   ExpectShownBetween(1000, 1800, 2700);
+}
+
+TEST_F(SubDisplay, SubtitlesFollowThePictureIntoTheFullScreenWindowAndBack) {
+  Play("m1_25fps.mpg", "clip.mpg", "clip.sub", "{25}{75}Full screen\r\n");  // 1 s to 3 s
+  MainForm->mnFullScreenClick();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(FullScreenForm));
+  ASSERT_TRUE(PlayTo(1500));
+  const auto [band, text] = SubtitlePixels(FullScreenForm);
+  EXPECT_GT(band, 1000) << "during, full screen";
+  EXPECT_GT(text, 50) << "during, full screen";
+  EXPECT_EQ(TSubtitleLayer::Of(FullScreenForm)->Lines(), QStringList{"Full screen"});
+
+  MainForm->mnFullScreenClick();
+  EXPECT_FALSE(FullScreenForm->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(SubtitlePixels().first > 1000, 2000);
+  ASSERT_TRUE(PlayTo(3300));
+  EXPECT_EQ(SubtitlePixels().first, 0) << "after";
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(SubDisplay, TheFastTimersWakeOnlyWhilePlayingWithSubtitlesShown) {

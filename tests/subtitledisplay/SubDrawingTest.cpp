@@ -13,8 +13,8 @@
 
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubDrawing.h"
-#include "subtitles/SubList.h"
-#include "subtitles/SubPicture.h"
+#include "subtitles/core/SubList.h"
+#include "subtitles/core/SubPicture.h"
 #include "subtitles/SubStyleDialogs.h"
 #include "windows/SubtitleLayer.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/PlayerState.h"
-#include "logic/FakePlayer.h"
-#include "subtitles/SubTiming.h"
-#include "subtitles/SubtitleStore.h"
+#include "platform/core/PlayerState.h"
+#include "support/FakePlayer.h"
+#include "subtitles/core/SubTiming.h"
+#include "subtitles/core/SubtitleStore.h"
 
 namespace {
 

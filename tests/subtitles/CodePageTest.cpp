@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "SubTestSupport.h"
-#include "subtitles/CodePageDetect.h"
-#include "subtitles/SubtitleStore.h"
+#include "subtitles/core/CodePageDetect.h"
+#include "subtitles/core/SubtitleStore.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "SubReadersCheck.h"
 #include "SubTestSupport.h"
-#include "subtitles/SubtitleStore.h"
+#include "subtitles/core/SubtitleStore.h"
 
 TEST(FuzzCorpus, EveryInputKeepsTheReadersProperties) {
   const QDir corpus(QStringLiteral(SUBS_CORPUS_DIR));

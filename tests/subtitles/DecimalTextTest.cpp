@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "subtitles/SubNumber.h"
+#include "subtitles/core/SubNumber.h"
 
 TEST(DecimalText, WritesEveryLengthAndSign) {
   // Each side of every power of ten, both signs, and the ends of the range.

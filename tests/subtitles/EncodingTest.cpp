@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SubTestSupport.h"
-#include "subtitles/SubEncoding.h"
-#include "subtitles/SubtitleStore.h"
+#include "subtitles/core/SubEncoding.h"
+#include "subtitles/core/SubtitleStore.h"
 
 namespace {
 

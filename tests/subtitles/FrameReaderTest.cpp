@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SubTestSupport.h"
-#include "subtitles/SubtitleStore.h"
+#include "subtitles/core/SubtitleStore.h"
 
 namespace {
 

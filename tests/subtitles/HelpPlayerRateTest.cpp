@@ -4,17 +4,17 @@
 
 #include "SubTestSupport.h"
 #include "platform/MediaPlayer.h"
-#include "playlist/MovieList.h"
-#include "subtitles/SubtitleStore.h"
+#include "playlist/core/MovieList.h"
+#include "subtitles/core/SubtitleStore.h"
 #include "support/Clips.h"
 
 TEST(HelpPlayerRate, MeasuresA23976FpsClip) {
   TMovList movies;
   AddMov(movies, {"m4_23976", "m4_23976.avi", clips::Path("m4_23976.avi")});
-  FakeMoviePlayer main;
+  FakePlayer main = FakePlayer::Closed();
   main.fileName = clips::Path("m1_25fps.mpg");
   TMediaPlayer help(nullptr, TMediaPlayerOptions{QStringLiteral("null"), true});
-  const TSubRateSources sources{movies, main, help, 40};
+  const TSubRateSources sources{MovieFinder(movies), main, help, 40};
 
   SubFiles files;
   TSubtitleStore store("CP1252");
@@ -29,9 +29,9 @@ TEST(HelpPlayerRate, MeasuresA23976FpsClip) {
 TEST(HelpPlayerRate, MovieThatCannotBeOpenedStopsTheReading) {
   TMovList movies;
   AddMov(movies, {"random", "random.mpg", clips::Path("random.mpg")});
-  FakeMoviePlayer main;
+  FakePlayer main = FakePlayer::Closed();
   TMediaPlayer help(nullptr, TMediaPlayerOptions{QStringLiteral("null"), true});
-  const TSubRateSources sources{movies, main, help, 40};
+  const TSubRateSources sources{MovieFinder(movies), main, help, 40};
 
   SubFiles files;
   TSubtitleStore store("CP1252");

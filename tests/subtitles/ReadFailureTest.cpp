@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "SubTestSupport.h"
-#include "playlist/MovieList.h"
-#include "subtitles/SubFile.h"
-#include "subtitles/SubtitleStore.h"
+#include "playlist/core/MovieList.h"
+#include "subtitles/core/SubFile.h"
+#include "subtitles/core/SubtitleStore.h"
 
 namespace {
 
@@ -95,31 +95,31 @@ TEST(ReadFailureRate, NoFrameDurationYetIsDivisionByZero) {
 // closed, and nothing of the file read.
 TEST(ReadFailureRate, HelpPlayerFailuresStopTheReading) {
   struct Case {
-    FakeMoviePlayer::FailAt failAt;
+    FakePlayer::FailAt failAt;
     int32_t ms, frames;
     QString message;
   };
   const Case cases[] = {
-      {FakeMoviePlayer::FailAt::Open, 4000, 100, "Cannot open the movie"},
-      {FakeMoviePlayer::FailAt::Length, 4000, 100, "Length unknown"},
-      {FakeMoviePlayer::FailAt::Nothing, 4000, 0, "Floating point division by zero"},
-      {FakeMoviePlayer::FailAt::Nothing, 0, 0, "Invalid floating point operation"},
+      {FakePlayer::FailAt::Open, 4000, 100, "Cannot open the movie"},
+      {FakePlayer::FailAt::Length, 4000, 100, "Length unknown"},
+      {FakePlayer::FailAt::Nothing, 4000, 0, "Floating point division by zero"},
+      {FakePlayer::FailAt::Nothing, 0, 0, "Invalid floating point operation"},
   };
   for (const Case& c : cases) {
     SubFiles files;
     TMovList movies;
     AddMov(movies, {"m", "m.mpg", "/films/m.mpg"});
-    FakeMoviePlayer main, help;
+    FakePlayer main = FakePlayer::Closed(), help = FakePlayer::Closed();
     main.fileName = "/films/other.mpg";
     help.failAt = c.failAt;
     help.lengthMs = c.ms;
     help.lengthFrames = c.frames;
-    const TSubRateSources sources{movies, main, help, 40};
+    const TSubRateSources sources{MovieFinder(movies), main, help, 40};
     TSubtitleStore store("CP1252");
     const QString path = files.Write("m.srt", kGoodBlock);
     EXPECT_EQ(ErrorOf([&] { store.LoadSubFile(path, &sources); }), c.message);
     EXPECT_FALSE(help.IsOpen());
-    EXPECT_EQ(help.closes, help.opens - (c.failAt == FakeMoviePlayer::FailAt::Open ? 1 : 0));
+    EXPECT_EQ(help.closes, help.opens - (c.failAt == FakePlayer::FailAt::Open ? 1 : 0));
     EXPECT_EQ(store.SubList().Size(), 0u);
   }
 }

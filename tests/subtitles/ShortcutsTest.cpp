@@ -10,8 +10,8 @@
 
 #include "SubReadersCheck.h"
 #include "SubTestSupport.h"
-#include "subtitles/SubEncoding.h"
-#include "subtitles/SubtitleStore.h"
+#include "subtitles/core/SubEncoding.h"
+#include "subtitles/core/SubtitleStore.h"
 
 namespace {
 

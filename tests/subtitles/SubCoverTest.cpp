@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "subtitles/SubCover.h"
+#include "subtitles/core/SubCover.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "SubTestSupport.h"
-#include "subtitles/SubtitleStore.h"
+#include "subtitles/core/SubtitleStore.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SubTestSupport.h"
-#include "playlist/MovieList.h"
-#include "subtitles/SubtitleStore.h"
+#include "playlist/core/MovieList.h"
+#include "subtitles/core/SubtitleStore.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ class SubRate : public testing::Test {
     main.frameRate = 29.97;
     main.Open();
   }
-  TSubRateSources Sources() { return {movies, main, help, 33}; }
+  TSubRateSources Sources() { return {MovieFinder(movies), main, help, 33}; }
 
   TMovList movies;
-  FakeMoviePlayer main, help;
+  FakePlayer main = FakePlayer::Closed(), help = FakePlayer::Closed();
   TSubtitleStore store{"CP1252"};
 };
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/Errors.h"
-#include "subtitles/FrameSubReader.h"
-#include "subtitles/SubBytes.h"
-#include "subtitles/SubIndex.h"
-#include "subtitles/TimeSubReader.h"
+#include "platform/core/Errors.h"
+#include "subtitles/core/FrameSubReader.h"
+#include "subtitles/core/SubBytes.h"
+#include "subtitles/core/SubIndex.h"
+#include "subtitles/core/TimeSubReader.h"
 
 namespace {
 

@@ -9,15 +9,18 @@
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/Errors.h"
-#include "platform/MediaPlayerInterface.h"
-#include "subtitles/SubList.h"
+#include "platform/core/Errors.h"
+#include "platform/core/MediaPlayerInterface.h"
+#include "support/FakePlayer.h"
+#include "support/QtPrinters.h"
+#include "playlist/core/MovieList.h"
+#include "subtitles/core/SubList.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // One entry as the tests compare it.
 struct SubEntry {
@@ -45,6 +48,11 @@ inline std::vector<SubEntry> FileOrder(const TSubList& list, const QString& file
 }
 
 // A temporary folder to write subtitle files into.
+// The play list's answer to "which movie does this subtitle file belong to".
+inline std::function<QString(const QString&)> MovieFinder(const TMovList& movies) {
+  return [&movies](const QString& subFileName) { return MovieOfSubFile(movies, subFileName); };
+}
+
 class SubFiles {
  public:
   QString Write(const QString& name, const std::string& bytes) {
@@ -76,61 +84,3 @@ QString ErrorOf(Body&& body) {
   }
   return QString();
 }
-
-// A movie player that answers from fields, and can fail at one step.
-class FakeMoviePlayer : public IMediaPlayer {
- public:
-  enum class FailAt { Nothing, Open, Length };
-
-  QString fileName;
-  int32_t lengthMs = 0;
-  int32_t lengthFrames = 0;
-  double frameRate = 25;
-  FailAt failAt = FailAt::Nothing;
-  int opens = 0;
-  int closes = 0;
-
-  QString FileName() const override { return fileName; }
-  void SetFileName(const QString& name) override { fileName = name; }
-  void Open() override {
-    ++opens;
-    if (failAt == FailAt::Open) throw EMCIDeviceError(QStringLiteral("Cannot open the movie"));
-    open_ = true;
-  }
-  void Close() override {
-    RequireOpen();
-    ++closes;
-    open_ = false;
-  }
-  bool IsOpen() const override { return open_; }
-  void Play() override { RequireOpen(); }
-  void Pause() override { RequireOpen(); }
-  void Stop() override { RequireOpen(); }
-  void Seek(int32_t) override { RequireOpen(); }
-  void Rewind() override { RequireOpen(); }
-  void SeekToEnd() override { RequireOpen(); }
-  int32_t Position() const override { RequireOpen(); return 0; }
-  int32_t Length() const override {
-    RequireOpen();
-    if (failAt == FailAt::Length) throw EMCIDeviceError(QStringLiteral("Length unknown"));
-    return format_ == TMPTimeFormats::tfFrames ? lengthFrames : lengthMs;
-  }
-  TMPModes Mode() const override { return open_ ? TMPModes::mpStopped : TMPModes::mpNotReady; }
-  TMPTimeFormats TimeFormat() const override { return format_; }
-  void SetTimeFormat(TMPTimeFormats f) override { format_ = f; }
-  double FrameRate() const override { RequireOpen(); return frameRate; }
-  QWidget* Display() const override { return nullptr; }
-  void SetDisplay(QWidget*) override {}
-  QRect DisplayRect() const override { return {}; }
-  void SetDisplayRect(const QRect&) override {}
-  TButtonSet EnabledButtons() const override { return {}; }
-  void SetEnabledButtons(TButtonSet) override {}
-  int Error() const override { return 0; }
-
- private:
-  void RequireOpen() const {
-    if (!open_) throw EMCIDeviceError(QStringLiteral("No MCI device open"));
-  }
-  bool open_ = false;
-  TMPTimeFormats format_ = TMPTimeFormats::tfMilliseconds;
-};

@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Errors.h"
-#include "subtitles/SubEncoding.h"
-#include "subtitles/SubtitleStore.h"
+#include "platform/core/Errors.h"
+#include "subtitles/core/SubEncoding.h"
+#include "subtitles/core/SubtitleStore.h"
 
 namespace {
 

@@ -1,0 +1,25 @@
+#pragma once
+// The player state. It is no variable of its own: it is the main player's set
+// of enabled buttons, which only the program writes, and it takes exactly the
+// three values below. Commands compare the whole set.
+
+#include "platform/core/MediaPlayerInterface.h"
+#include "platform/core/MediaTypes.h"
+
+// Before the first movie: none of these buttons is visible, so every visible
+// button is disabled.
+inline constexpr TButtonSet NoMovieButtons{btStep, btBack, btRecord};
+// A movie is loaded and was last started.
+inline constexpr TButtonSet PlayingButtons{btPause, btStop, btNext, btPrev, btEject};
+// A movie is loaded and paused or stopped, or the next one is being loaded.
+inline constexpr TButtonSet ReadyButtons{btPlay, btNext, btPrev, btEject};
+
+static_assert(NoMovieButtons.mask() == 224 && PlayingButtons.mask() == 286 &&
+              ReadyButtons.mask() == 281);
+
+inline bool IsPlaying(const IMediaPlayer& player) {
+  return player.EnabledButtons() == PlayingButtons;
+}
+inline bool IsReady(const IMediaPlayer& player) { return player.EnabledButtons() == ReadyButtons; }
+// A movie is loaded: Playing or Ready.
+inline bool HasMovie(const IMediaPlayer& player) { return IsPlaying(player) || IsReady(player); }

@@ -1,0 +1,263 @@
+#include "subtitles/core/SubEncoding.h"
+
+#include <iconv.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <QChar>
+#include <QSet>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+#include "subtitles/core/CodePageDetect.h"
+
+namespace {
+
+QString LanguageOf(const QString& localeName) {
+  QString lang = localeName;
+  for (const QChar stop : {QLatin1Char('_'), QLatin1Char('.'), QLatin1Char('@'), QLatin1Char('-')}) {
+    const qsizetype at = lang.indexOf(stop);
+    if (at >= 0) lang.truncate(at);
+  }
+  return lang.toLower();
+}
+
+// The table of one single-byte code page, each byte converted on its own.
+std::array<char16_t, 256> BuildTable(const QByteArray& codePage) {
+  std::array<char16_t, 256> table{};
+  for (int b = 0; b < 256; ++b) table[b] = static_cast<char16_t>(b);
+  iconv_t cd = iconv_open("UTF-16LE", codePage.constData());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return table;
+  for (int b = 0; b < 256; ++b) {
+    char in = static_cast<char>(b);
+    unsigned char out[8] = {};
+    char* inPtr = &in;
+    char* outPtr = reinterpret_cast<char*>(out);
+    size_t inLeft = 1, outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    if (done == static_cast<size_t>(-1) || sizeof out - outLeft != 2) {
+      table[b] = u'\uFFFD';
+    } else {
+      table[b] = static_cast<char16_t>(out[0] | (out[1] << 8));
+    }
+  }
+  iconv_close(cd);
+  return table;
+}
+
+const std::array<char16_t, 256>& TableOf(const QByteArray& codePage) {
+  static std::mutex lock;
+  static std::map<QByteArray, std::array<char16_t, 256>> tables;
+  std::lock_guard guard(lock);
+  auto it = tables.find(codePage);
+  if (it == tables.end()) it = tables.emplace(codePage, BuildTable(codePage)).first;
+  return it->second;
+}
+
+// Length of the valid UTF-8 sequence at p (lead byte >= 0x80), 0 if invalid.
+int Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
+  const unsigned char c = *p;
+  int length;
+  unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+    if (c == 0xE0) lo = 0xA0;          // overlong
+    if (c == 0xED) hi = 0x9F;          // surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+    if (c == 0xF0) lo = 0x90;          // overlong
+    if (c == 0xF4) hi = 0x8F;          // above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (end - p < length) return 0;
+  if (p[1] < lo || p[1] > hi) return 0;
+  for (int i = 2; i < length; ++i) {
+    if ((p[i] & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+QByteArray LegacyCodePageOfLocale(const QString& localeName) {
+  static const QSet<QString> cyrillic = {
+      QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("be"), QStringLiteral("bg"),
+      QStringLiteral("mk"), QStringLiteral("sr"), QStringLiteral("kk"), QStringLiteral("ky"),
+      QStringLiteral("tt"), QStringLiteral("mn"), QStringLiteral("ba"), QStringLiteral("tg"),
+      QStringLiteral("cv"), QStringLiteral("os"), QStringLiteral("ce"), QStringLiteral("sah")};
+  static const QSet<QString> centralEuropean = {
+      QStringLiteral("pl"), QStringLiteral("cs"), QStringLiteral("sk"), QStringLiteral("hu"),
+      QStringLiteral("sl"), QStringLiteral("hr"), QStringLiteral("ro"), QStringLiteral("sq"),
+      QStringLiteral("bs"), QStringLiteral("hsb"), QStringLiteral("dsb"), QStringLiteral("tk")};
+  const QString lang = LanguageOf(localeName);
+  const bool latinScript = localeName.contains(QStringLiteral("@latin"), Qt::CaseInsensitive) ||
+                           localeName.contains(QStringLiteral("Latn"));
+  if (lang == QStringLiteral("sr") && latinScript) return "CP1250";
+  if (cyrillic.contains(lang)) return "CP1251";
+  if (centralEuropean.contains(lang)) return "CP1250";
+  if (lang == QStringLiteral("el")) return "CP1253";
+  if (lang == QStringLiteral("tr") || lang == QStringLiteral("az") || lang == QStringLiteral("uz")) {
+    return "CP1254";
+  }
+  return "CP1252";
+}
+
+QByteArray SystemLegacyCodePage() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return LegacyCodePageOfLocale(QString::fromLocal8Bit(value));
+  }
+  return LegacyCodePageOfLocale(QString());
+}
+
+namespace {
+
+#if defined(__SSE2__)
+// Steps over ASCII and two-byte characters 16 bytes at a time: the text of
+// most languages that need UTF-8 at all. Stops at a group holding anything
+// else (a longer character or an invalid byte), which is left to the byte by
+// byte check; sets multiByte when it stepped over a two-byte character.
+const unsigned char* SkipAsciiAndTwoByte(const unsigned char* p, const unsigned char* end,
+                                         bool& multiByte) {
+  // As signed bytes, lead bytes 0xC2 to 0xDF are -62 to -33, continuation
+  // bytes 0x80 to 0xBF are -128 to -65.
+  const __m128i beforeLead = _mm_set1_epi8(-63), afterLead = _mm_set1_epi8(-32);
+  const __m128i afterContinuation = _mm_set1_epi8(-64);
+  unsigned pending = 0;  // 1 when the last group ended with a lead byte
+  unsigned leads = 0;
+  // A fixed stride keeps the next load off the checks' path.
+  for (; end - p >= 16; p += 16) {
+    const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(group));
+    if ((high | pending) == 0) continue;  // ASCII only
+    const unsigned lead = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpgt_epi8(group, beforeLead), _mm_cmplt_epi8(group, afterLead))));
+    const unsigned continuation =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(group, afterContinuation)));
+    // Every byte from 128 is a lead or a continuation, and the continuations
+    // are exactly the bytes after the leads, the first one after a lead that
+    // ended the group before.
+    if ((lead | continuation) != high || continuation != (((lead << 1) | pending) & 0xFFFFu)) break;
+    leads |= lead;
+    pending = lead >> 15;
+  }
+  multiByte |= leads != 0;
+  return p - pending;  // at the start of a character
+}
+#endif
+
+}  // namespace
+
+bool IsMultiByteUtf8(std::string_view bytes) {
+  auto p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto end = p + bytes.size();
+  bool multiByte = false;
+  while (p < end) {
+#if defined(__SSE2__)
+    p = SkipAsciiAndTwoByte(p, end, multiByte);
+#endif
+    // Character by character through what the groups could not take: at
+    // least one group's worth, so that text of longer characters does not
+    // try a group at every character.
+    const unsigned char* const stop = end - p > 16 ? p + 16 : end;
+    while (p < stop) {
+      if (*p < 0x80) {
+        ++p;
+        continue;
+      }
+      const int length = Utf8SequenceLength(p, end);
+      if (length == 0) return false;
+      multiByte = true;
+      p += length;
+    }
+  }
+  return multiByte;
+}
+
+bool HasUtf8Bom(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF"); }
+
+namespace {
+
+// The text table of a file: text bytes as decoded, other bytes dropped. In a
+// single-byte file every upper-half byte that its code page maps to a
+// printable character is text: the national letters and marks of every
+// language; control and unmapped bytes are not.
+subbytes::TTextTable MakeTextTable(bool utf8, const std::array<char16_t, 256>& utf16,
+                                   const std::array<std::array<char, 4>, 256>& decoded) {
+  subbytes::TTextTable table;
+  table.HighBytesAsIs = utf8;
+  const subbytes::TTextBytes isText = subbytes::TextBytes(utf8);
+  for (int b = 0; b < 256; ++b) {
+    if (utf8 || b < 0x80) {
+      if (isText[b]) table.Utf8[b] = {1, static_cast<char>(b)};
+    } else if (utf16[b] != u'\uFFFD' && QChar(utf16[b]).isPrint()) {
+      table.Utf8[b] = decoded[b];
+    }  // else stays {0}: nothing
+  }
+  return table;
+}
+
+}  // namespace
+
+TSubTextDecoder TSubTextDecoder::Utf8() {
+  TSubTextDecoder decoder;
+  decoder.utf8_ = true;
+  decoder.text_ = MakeTextTable(true, {}, {});
+  return decoder;
+}
+
+TSubTextDecoder TSubTextDecoder::Legacy(const QByteArray& codePage) {
+  TSubTextDecoder decoder;
+  const std::array<char16_t, 256>& utf16 = TableOf(codePage);
+  // Each byte of the code page as UTF-8: its length and up to three bytes.
+  std::array<std::array<char, 4>, 256> decoded{};
+  for (int b = 0; b < 256; ++b) {
+    const char32_t u = utf16[b];
+    std::array<char, 4>& out = decoded[b];
+    if (u < 0x80) {
+      out = {1, static_cast<char>(u)};
+    } else if (u < 0x800) {
+      out = {2, static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F))};
+    } else {
+      out = {3, static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (u & 0x3F))};
+    }
+  }
+  decoder.text_ = MakeTextTable(false, utf16, decoded);
+  return decoder;
+}
+
+TSubTextDecoder TakeTextEncoding(std::string_view& bytes, const TLegacyCodePage& legacy) {
+  if (HasUtf8Bom(bytes)) {
+    bytes.remove_prefix(3);
+    return TSubTextDecoder::Utf8();
+  }
+  if (IsMultiByteUtf8(bytes)) return TSubTextDecoder::Utf8();
+  if (legacy.Detect) {
+    // Only the upper half differs between code pages: a file without it reads
+    // the same in all. A stretch of text from its first national letters (a
+    // few hundred subtitle lines) tells the code page as well as the whole
+    // file would, and the detector reads only some megabytes a second.
+    const auto high = std::find_if(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (high != bytes.end()) {
+      constexpr std::size_t kBefore = 1024, kSample = 32u << 10;
+      const auto from = static_cast<std::size_t>(high - bytes.begin());
+      const std::size_t start = from > kBefore ? from - kBefore : 0;
+      if (const std::optional<QByteArray> detected = DetectLegacyCodePage(bytes.substr(start, kSample))) {
+        return TSubTextDecoder::Legacy(*detected);
+      }
+    }
+  }
+  return TSubTextDecoder::Legacy(legacy.CodePage);
+}

@@ -1,0 +1,73 @@
+#include "subtitles/core/SubIndex.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "subtitles/core/SubNumber.h"
+
+namespace {
+
+bool FindInFalling(const std::vector<int32_t>& values, int32_t count, int32_t frame) {
+  int32_t lo = 1;
+  int32_t hi = std::min<int32_t>(count, static_cast<int32_t>(values.size()));
+  while (hi >= lo) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    const int32_t value = values[static_cast<std::size_t>(mid - 1)];
+    if (frame == value) return true;
+    if (frame < value) {
+      lo = mid + 1;  // smaller values lie at higher positions
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& index) {
+  index.Clear();
+  const uint32_t reading = list.LatestReading(curSubFile);
+  if (reading == 0) return;
+  // A reading's entries stand together in the list, so the walk ends after them.
+  // (A reading holds the entries of one file name only.)
+  bool inReading = false;
+  std::vector<TSubCover::TEntry> entries;
+  for (const ListRecordSub* node = list.Head(); node; node = node->Next) {
+    if (node->Reading != reading) {
+      if (inReading) break;
+      continue;
+    }
+    inReading = true;
+    const SubRecordView data = node->Data();
+    index.SubStarts.push_back(FrameNumberOf(data.StartFrame));
+    index.SubEnds.push_back(FrameNumberOf(data.EndFrame));
+    // The show step looks entries up by the decimal text of their start, so a
+    // start written otherwise (with leading zeros) is never shown; nor is it
+    // after a jump.
+    const QByteArray start = QByteArray::number(index.SubStarts.back());
+    if (data.StartFrame == QUtf8StringView(start)) {
+      entries.push_back({index.SubStarts.back(), index.SubEnds.back(), node});
+    }
+  }
+  // The list runs newest first: the last entry of the file at its head.
+  std::reverse(entries.begin(), entries.end());
+  index.Cover.Build(std::move(entries));
+  // Already falling for a file in time order: then the sort only checks.
+  const auto falling = std::greater<int32_t>();
+  if (!std::is_sorted(index.SubStarts.begin(), index.SubStarts.end(), falling)) {
+    std::sort(index.SubStarts.begin(), index.SubStarts.end(), falling);
+  }
+  if (!std::is_sorted(index.SubEnds.begin(), index.SubEnds.end(), falling)) {
+    std::sort(index.SubEnds.begin(), index.SubEnds.end(), falling);
+  }
+  index.SubCount = static_cast<int32_t>(index.SubStarts.size());
+}
+
+bool FindSubStart(const TSubIndex& index, int32_t count, int32_t frame) {
+  return FindInFalling(index.SubStarts, count, frame);
+}
+
+bool FindSubEnd(const TSubIndex& index, int32_t count, int32_t frame) {
+  return FindInFalling(index.SubEnds, count, frame);
+}

@@ -1,0 +1,77 @@
+#include "subtitles/core/SubTiming.h"
+
+#include "platform/core/PlayerState.h"
+#include "platform/core/FrameMath.h"
+#include "platform/core/MediaPlayerInterface.h"
+#include "subtitles/core/SubtitleStore.h"
+
+bool ShowHideGuard(const IMediaPlayer& player, bool showSubChecked) {
+  return showSubChecked && IsPlaying(player);
+}
+
+bool RefreshGuard(const IMediaPlayer& player, bool showSubChecked) {
+  return showSubChecked && HasMovie(player);
+}
+
+std::optional<int32_t> SubFrameAt(const IMediaPlayer& player, int32_t msPerFrame) {
+  const double rate = player.FrameRate();
+  if (rate > 0) return static_cast<int32_t>(frames::FrameOfSeconds(player.PositionSeconds(), rate));
+  if (msPerFrame > 0) return player.Position() / msPerFrame;
+  return std::nullopt;
+}
+
+namespace {
+
+void CopyLines(const ListRecordSub& node, DataRecordSub& onScreen) {
+  const SubRecordView entry = node.Data();
+  onScreen.Line1 = entry.Line1.toString();
+  onScreen.Line2 = entry.Line2.toString();
+  onScreen.Line3 = entry.Line3.toString();
+}
+
+}  // namespace
+
+void EmptySubOnScreen(TSubtitleStore& subs) {
+  DataRecordSub& onScreen = subs.DataSub();
+  onScreen.Line1.clear();
+  onScreen.Line2.clear();
+  onScreen.Line3.clear();
+}
+
+void ShowSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
+               const std::function<void()>& drawSub) {
+  const std::optional<int32_t> now = SubFrameAt(player, msPerFrame);
+  if (!now) return;
+  const TSubIndex& index = subs.Index();
+  for (int32_t f = *now + 1; f <= *now + kSubLookAhead; ++f) {
+    if (!FindSubStart(index, index.SubCount, f)) continue;
+    const ListRecordSub* node = FindSub(subs.SubList(), subs.CurSubFile(), QString::number(f));
+    if (!node) continue;
+    CopyLines(*node, subs.DataSub());
+    drawSub();
+  }
+}
+
+bool HideSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
+               const std::function<void()>& wipe) {
+  const std::optional<int32_t> now = SubFrameAt(player, msPerFrame);
+  if (!now) return false;
+  const TSubIndex& index = subs.Index();
+  for (int32_t f = *now + 1; f <= *now + kSubLookAhead; ++f) {
+    if (!FindSubEnd(index, index.SubCount, f)) continue;
+    EmptySubOnScreen(subs);
+    wipe();
+    return true;
+  }
+  return false;
+}
+
+void ShowCoveringSub(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs) {
+  const std::optional<int32_t> now = SubFrameAt(player, msPerFrame);
+  const ListRecordSub* node = now ? subs.Index().Cover.Covering(*now) : nullptr;
+  if (node) {
+    CopyLines(*node, subs.DataSub());
+  } else {
+    EmptySubOnScreen(subs);
+  }
+}

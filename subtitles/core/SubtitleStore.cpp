@@ -1,0 +1,113 @@
+#include "subtitles/core/SubtitleStore.h"
+
+#include <QFileInfo>
+#include <string>
+
+#include "subtitles/core/FrameSubReader.h"
+#include "subtitles/core/SubEncoding.h"
+#include "subtitles/core/SubFile.h"
+#include "subtitles/core/TimeSubReader.h"
+
+namespace {
+
+// Empties the lines of the staging record when a reading ends, however it ends.
+class TLinesEmptier {
+ public:
+  explicit TLinesEmptier(DataRecordSub& data) : data_(data) {}
+  ~TLinesEmptier() {
+    data_.Line1.clear();
+    data_.Line2.clear();
+    data_.Line3.clear();
+  }
+  TLinesEmptier(const TLinesEmptier&) = delete;
+  TLinesEmptier& operator=(const TLinesEmptier&) = delete;
+
+ private:
+  DataRecordSub& data_;
+};
+
+constexpr int kFirstLastEndFrame = 50000;
+
+}  // namespace
+
+TSubtitleStore::TSubtitleStore() : TSubtitleStore(TLegacyCodePage{SystemLegacyCodePage(), true}) {}
+
+TSubtitleStore::TSubtitleStore(QByteArray legacyCodePage)
+    : TSubtitleStore(TLegacyCodePage{std::move(legacyCodePage), false}) {}
+
+TSubtitleStore::TSubtitleStore(TLegacyCodePage legacy) : legacy_(std::move(legacy)) {}
+
+void TSubtitleStore::LoadSubFile(const QString& path, const TSubRateSources* sources) {
+  TLinesEmptier emptier(dataSub_);
+  std::string start = ReadSubFileStart(path, 4);
+  std::string_view first = start;
+  if (HasUtf8Bom(first)) first.remove_prefix(3);
+  if (!first.empty() && first.front() == '{') {
+    LoadFrameSubs(path);
+  } else {
+    LoadTimeSubs(path, sources);
+  }
+}
+
+void TSubtitleStore::LoadFrameSubs(const QString& path) {
+  TLinesEmptier emptier(dataSub_);
+  dataSub_.SubFileName = QFileInfo(path).fileName();
+  ReadFile(path, false);
+}
+
+void TSubtitleStore::LoadTimeSubs(const QString& path, const TSubRateSources* sources) {
+  TLinesEmptier emptier(dataSub_);
+  dataSub_.SubFileName = QFileInfo(path).fileName();
+  if (sources) CalcSubMsPerFrame(dataSub_.SubFileName, *sources);
+  ReadFile(path, true);
+}
+
+void TSubtitleStore::ReadFile(const QString& path, bool timeBased) {
+  const TSubFileBytes bytes = ReadSubFileBytes(path);  // closed once read
+  dataSub_.StartFrame.clear();
+  dataSub_.EndFrame.clear();
+  EmptyLines();
+  lastEndFrame_ = kFirstLastEndFrame;
+  subList_.BeginReading(dataSub_.SubFileName);
+  std::string_view text = bytes.View();
+  const TSubTextDecoder decoder = TakeTextEncoding(text, legacy_);
+  const QByteArray name = dataSub_.SubFileName.toUtf8();
+  TSubReading reading{subList_, QUtf8StringView(name), lastEndFrame_, decoder};
+  if (timeBased) {
+    ReadTimeSubs(text, reading, rate_);
+  } else {
+    ReadFrameSubs(text, reading);
+  }
+}
+
+void TSubtitleStore::CalcSubMsPerFrame(const QString& subFileName,
+                                       const TSubRateSources& sources) {
+  ::CalcSubMsPerFrame(rate_, subFileName, sources);
+}
+
+void TSubtitleStore::SetSubRate(int32_t msPerFrame, double frameRate) {
+  rate_.MsPerFrame = msPerFrame;
+  rate_.FrameRate = frameRate;
+}
+
+void TSubtitleStore::SelectPairedSub(const TFileListState& movies, TFileListState& subs) {
+  EmptyLines();
+  const int paired = PairedSubEntry(movies, subs.Items);
+  if (paired < 0) {
+    subs.Selected = -1;
+    curSubFile_.clear();
+    index_.Clear();
+    return;
+  }
+  subs.Selected = paired;
+  curSubFile_ = subs.Items.at(paired);
+  BuildSubIndex();
+}
+
+void TSubtitleStore::BuildSubIndex() { ::BuildSubIndex(subList_, curSubFile_, index_); }
+
+void TSubtitleStore::EmptyLines() {
+  dataSub_.Line1.clear();
+  dataSub_.Line2.clear();
+  dataSub_.Line3.clear();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The time-based subtitle format: numbered blocks of
+//   number
+//   hh:mm:ss,mmm --> hh:mm:ss,mmm
+//   one or more text lines
+//   an empty line
+
+#include <string_view>
+
+#include "subtitles/core/SubRate.h"
+#include "subtitles/core/SubReading.h"
+
+// Reads the bytes of a whole file (a byte-order mark already skipped) and adds
+// its entries to the list, newest at the head, with times turned into frames at
+// rate. A block is added only at the empty line that ends it. Raises
+// EConvertError for a time field that is empty or beyond 32 bits when it is
+// converted, EDivByZero while rate has no frame duration; the entries before
+// stay.
+void ReadTimeSubs(std::string_view bytes, TSubReading& reading, const TSubRate& rate,
+                  TSubReadPath path = TSubReadPath::Fast);
