@@ -6,6 +6,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QTimer>
 #include <memory>
 
 #include "PropertiesRecorder.h"
@@ -54,7 +55,11 @@ class BusTest : public PlaybackTest {
   void Command(const QString& method, const QVariantList& args = {}) {
     const QDBusMessage reply = Call(kPlayer, method, args);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
-    QTest::qWait(50);
+    // The service queued the command before it replied: a turn queued now
+    // comes after it, so the command has run once this turn has.
+    bool turned = false;
+    QTimer::singleShot(0, [&turned] { turned = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&turned] { return turned; }, 5000));
   }
 
   QVariant Get(const QString& property, const QString& interface = kPlayer) {
