@@ -16,8 +16,10 @@
 
 namespace {
 
-// Random bytes make the engine probe twice; a 50 MB file of them takes up to
-// 2.5 s to be refused. Nothing a person would call a movie takes this long.
+// FFmpeg tries every format on 2 MB of a file that is no movie: refusing one
+// takes about a second on a busy machine. Nothing a person would call a movie
+// takes this long to start, unless it is read from a very slow medium (a
+// 10 s 720p clip read at 1 MB/s shows its first frame after 0.8 s).
 constexpr double kOpenDeadlineSeconds = 3.5;
 constexpr double kSeekDeadlineSeconds = 5.0;
 constexpr int kMaxLateSeekRetries = 4;
