@@ -81,6 +81,12 @@ int openat64(int dir, const char* path, int flags, ...) {
   return Mark(Next<int (*)(int, const char*, int, ...)>("openat64")(dir, path, flags, mode), path);
 }
 
+// A descriptor number is used again for pipes and sockets, which read as they do.
+int close(int fd) {
+  if (fd >= 0 && fd < kMaxFd) slow[fd] = false;
+  return Next<int (*)(int)>("close")(fd);
+}
+
 ssize_t read(int fd, void* buffer, size_t size) {
   const ssize_t got = Next<ssize_t (*)(int, void*, size_t)>("read")(fd, buffer, size);
   if (fd >= 0 && fd < kMaxFd && slow[fd]) Delay(got);
