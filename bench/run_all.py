@@ -5,8 +5,9 @@ ratio, measured side by side in one run.
 
 usage: bench/run_all.py BUILD_DIR [--rounds N] [--seconds S]
 
-BUILD_DIR is a build with the targets zemba-bench-subtitles and
-zemba-subtitle-bench (a Release build, for figures worth keeping). The clips
+BUILD_DIR is a build with the targets zemba-bench-subtitles,
+zemba-subtitle-bench and zemba-slow-read (a Release build, for figures worth
+keeping). The clips
 are made with ffmpeg in a temporary folder; the players draw into a virtual X
 server of the run's own. Needs the Debian packages xvfb, mpv and ffmpeg;
 installs nothing itself. --rounds: runs of each measurement, the median is
