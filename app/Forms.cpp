@@ -7,6 +7,7 @@
 #include "app/ProgramPicture.h"
 #include "app/WindowAccessibility.h"
 #include "app/desktop/PlayListDrop.h"
+#include "platform/ErrorBox.h"
 #include "platform/ScreenPlacement.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
@@ -54,6 +55,21 @@ void CreateForms(const TMediaPlayerOptions& options) {
   // The subtitle timers follow the player and paint in the preview's style:
   // they start once every window exists.
   StartSubtitleTimers();
+}
+
+bool CreateFormsOrExplain(const TMediaPlayerOptions& options) {
+  QString failure;
+  try {
+    CreateForms(options);
+    return true;
+  } catch (const EZembaError& e) {
+    failure = e.message();
+  } catch (const std::exception& e) {
+    failure = QString::fromUtf8(e.what());
+  }
+  DestroyForms();
+  ShowStandardError(failure + QStringLiteral(". The program cannot run without it and ends"));
+  return false;
 }
 
 void DestroyForms() {

@@ -18,5 +18,10 @@ void SetApplicationTitle();
 // take `options` (tests pass the null audio output).
 void CreateForms(const TMediaPlayerOptions& options);
 
+// Creates the windows as CreateForms does. When that fails (the playback
+// engine cannot start), releases whatever was made, shows one error box that
+// says why and returns false: the program cannot run and ends.
+bool CreateFormsOrExplain(const TMediaPlayerOptions& options);
+
 // Releases them, in the reverse order.
 void DestroyForms();

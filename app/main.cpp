@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <clocale>
+#include <cstdlib>
 
 #include "app/Forms.h"
 #include "app/MainForm.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   InstallQtTranslations(app);
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zemba.VideoPlayer2"));
-  CreateForms(TMediaPlayerOptions{});
+  if (!CreateFormsOrExplain(TMediaPlayerOptions{})) return EXIT_FAILURE;
   int result = 0;
   {
     // Screen savers held off while a movie plays, media keys and controls;

@@ -5,8 +5,9 @@ ratio, measured side by side in one run.
 
 usage: bench/run_all.py BUILD_DIR [--rounds N] [--seconds S]
 
-BUILD_DIR is a build with the targets zemba-bench-subtitles and
-zemba-subtitle-bench (a Release build, for figures worth keeping). The clips
+BUILD_DIR is a build with the targets zemba-bench-subtitles,
+zemba-subtitle-bench and zemba-slow-read (a Release build, for figures worth
+keeping). The clips
 are made with ffmpeg in a temporary folder; the players draw into a virtual X
 server of the run's own. Needs the Debian packages xvfb, mpv and ffmpeg;
 installs nothing itself. --rounds: runs of each measurement, the median is
@@ -28,6 +29,7 @@ from harness.xserver import Xvfb  # noqa: E402
 from harness.zemba import Player, subtitle_benchmarks  # noqa: E402
 
 LOADS_PER_RUN = 6  # the first with the video window closed, as after start-up
+SLOW_RATE = 1_000_000  # bytes a second: a file on a slow network share
 
 
 def median(values):
@@ -101,6 +103,31 @@ def quiet_rows(table, player, movie, subtitles, env, rounds, seconds):
               share * median(o for o, _ in paused), share * median(t for _, t in paused), digits=2)
 
 
+def refusal_rows(table, notes, program, folder, env, rounds, slow_read, h264):
+    """How long a file that is no movie freezes the window before it is refused;
+    the same for random bytes read slowly, beside a real movie read as slowly."""
+    def slowly(path):
+        return dict(env, LD_PRELOAD=slow_read, ZEMBA_SLOW_FILE=path, ZEMBA_SLOW_BYTES_PER_S=str(SLOW_RATE))
+
+    files = clips.make_unplayable(folder)
+    noise = files[1][0]
+    cases = [(path, description, env) for path, description in files]
+    cases.append((noise, f"the 50 MB of random bytes read at {SLOW_RATE / 1e6:g} MB/s", slowly(noise)))
+    for path, description, case_env in cases:
+        facts = Player(program, case_env).refuse(path, rounds)
+        theirs = median([mpv.refusal_ms(path, case_env) for _ in range(rounds)])
+        table.add(f'refusing {description}: "OK" to the error shown (ms); mpv: opening to "Opening failed"',
+                  facts["refuse_median_ms"], theirs)
+        notes.append(f"{description}: longest refusal {facts['refuse_max_ms']:.0f} ms; busy cursor shown in "
+                     f"{int(facts['refuse_busy_cursor_shown'])} of {rounds} presses")
+    movie, subtitles, description = h264
+    load_rows_slow = [Player(program, slowly(movie)).load(movie, subtitles, 2)["load_median_ms"]
+                      for _ in range(rounds)]
+    started = [mpv.start_to_first_frame(movie, subtitles, slowly(movie))[0] for _ in range(rounds)]
+    table.add(f'load, {description} read at {SLOW_RATE / 1e6:g} MB/s: "OK" to first frame shown (ms); '
+              "mpv: process start to first frame", median(load_rows_slow), median(started))
+
+
 def main():
     parser = argparse.ArgumentParser(description="Runs every benchmark and prints one table.")
     parser.add_argument("build")
@@ -130,6 +157,7 @@ def main():
         play_rows(table, notes, player, *h264, env, xserver, args.rounds)
         play_rows(table, notes, player, *mpeg2, env, xserver, args.rounds, hidden=True)
         quiet_rows(table, player, *mpeg2[:2], env, args.rounds, args.seconds)
+        refusal_rows(table, notes, programs["player"], folder, env, args.rounds, programs["slow_read"], h264)
     print(f"\n## Figures (medians of {args.rounds} runs)\n")
     print(table.markdown())
     print("\nNotes:\n")

@@ -9,17 +9,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/BusyCursor.h"
 #include "platform/core/Errors.h"
 #include "platform/MpvHandle.h"
 #include "platform/VideoRenderer.h"
 
 namespace {
 
-// Random bytes make the engine probe twice; a 50 MB file of them takes up to
-// 2.5 s to be refused. Nothing a person would call a movie takes this long.
+// FFmpeg tries every format on 2 MB of a file that is no movie: refusing one
+// takes about a second on a busy machine. Nothing a person would call a movie
+// takes this long to start, unless it is read from a very slow medium (a
+// 10 s 720p clip read at 1 MB/s shows its first frame after 0.8 s).
 constexpr double kOpenDeadlineSeconds = 3.5;
 constexpr double kSeekDeadlineSeconds = 5.0;
 constexpr int kMaxLateSeekRetries = 4;
+
+// A seek given up on may still land later: the position may jump all the same.
+bool MayHaveJumped(MediaEngine::SeekResult result) {
+  return result == MediaEngine::SeekResult::Landed || result == MediaEngine::SeekResult::TimedOut;
+}
 
 enum Observed : uint64_t { kTimePos = 1, kDuration, kEofReached, kPause };
 
@@ -61,6 +69,14 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
       {"idle", "yes"},
       {"pause", "yes"},
       {"hwdec", "no"},
+      // FFmpeg's demuxers alone, asked once with the file's name as a hint.
+      // By default the engine first tries its own demuxers and then FFmpeg's
+      // twice, strictly and then leniently: on a file that is no movie each of
+      // FFmpeg's passes reads 2 MB and runs every format's probe over it, most
+      // of the time it takes to refuse such a file. Its own demuxers serve
+      // nothing the player plays: play lists, archives, discs and pictures are
+      // refused anyway, and FFmpeg reads Matroska as well.
+      {"demuxer", "lavf"},
       {"hr-seek", "yes"},
       {"vo", options.probe ? "null" : "libmpv"},
       {"audio-fallback-to-null", "yes"},
@@ -85,7 +101,9 @@ struct MediaEngine::SeekWatch {
 };
 
 MediaEngine::MediaEngine(const Options& options, QObject* parent)
-    : QObject(parent), handle_(std::make_unique<MpvHandle>(EngineOptions(options))) {
+    : QObject(parent),
+      handle_(std::make_unique<MpvHandle>(EngineOptions(options))),
+      seekDeadlineSeconds_(kSeekDeadlineSeconds) {
   mpv_handle* h = handle_->get();
   mpv_observe_property(h, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
   mpv_observe_property(h, kDuration, "duration", MPV_FORMAT_DOUBLE);
@@ -121,10 +139,11 @@ void MediaEngine::DrainEvents() {
 }
 
 template <class Done>
-bool MediaEngine::WaitUntil(Done done, double seconds) {
+bool MediaEngine::WaitUntil(Done done, double seconds, BusyCursor& busy) {
   QElapsedTimer timer;
   timer.start();
   while (!done()) {
+    busy.Tick();
     const double left = seconds - static_cast<double>(timer.elapsed()) / 1000.0;
     if (left <= 0) return false;
     // Short slices, so that frames announced meanwhile are rendered and the
@@ -201,10 +220,10 @@ void MediaEngine::HandleEvent(const mpv_event& event) {
   }
 }
 
-void MediaEngine::Command(std::initializer_list<const char*> args) {
+int MediaEngine::Command(std::initializer_list<const char*> args) {
   std::vector<const char*> argv(args);
   argv.push_back(nullptr);
-  mpv_command(handle_->get(), argv.data());
+  return mpv_command(handle_->get(), argv.data());
 }
 
 void MediaEngine::SetFlag(const char* name, bool value) {
@@ -254,13 +273,22 @@ void MediaEngine::Open(const QString& fileName) {
   paused_ = true;
   if (renderer_) renderer_->SetHasPicture(false);
 
+  std::vector<const char*> load = {"loadfile", encoded.constData()};
+  for (const QByteArray& argument : loadArguments_) load.push_back(argument.constData());
+  load.push_back(nullptr);
+  const int refused = mpv_command(handle_->get(), load.data());
+  if (refused < 0) {
+    // Nothing was started: no event will come for it.
+    throw EMCIDeviceError(
+        QStringLiteral("Cannot open \"%1\": the playback engine refused it: %2").arg(path, MpvErrorText(refused)));
+  }
+  BusyCursor busy;
   load_ = std::make_unique<LoadWatch>();
-  Command({"loadfile", encoded.constData()});
   const bool finished = WaitUntil([this] { return load_->restarted || load_->ended; },
-                                  kOpenDeadlineSeconds);
+                                  kOpenDeadlineSeconds, busy);
   if (!finished) {
     Command({"stop"});
-    WaitUntil([this] { return load_->ended; }, 1.0);
+    WaitUntil([this] { return load_->ended; }, 1.0, busy);
     load_.reset();
     throw EMCIDeviceError(
         QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played")
@@ -426,57 +454,66 @@ double MediaEngine::FrameStart(int64_t ms) const {
   return firstPts_ + static_cast<double>(std::clamp<int64_t>(frame, 0, last)) / frameRate_;
 }
 
-bool MediaEngine::SeekTo(double seconds) {
+MediaEngine::SeekResult MediaEngine::SeekTo(double seconds, BusyCursor& busy) {
   DrainEvents();
   seek_ = std::make_unique<SeekWatch>();
   const QByteArray target = QByteArray::number(seconds, 'f', 6);
-  const char* argv[] = {"seek", target.constData(), "absolute+exact", nullptr};
-  bool landed = false;
-  if (mpv_command(handle_->get(), argv) >= 0) {
-    landed = WaitUntil([this] { return seek_->restarted; }, kSeekDeadlineSeconds);
+  SeekResult result = SeekResult::Refused;
+  if (Command({"seek", target.constData(), "absolute+exact"}) >= 0) {
+    result = WaitUntil([this] { return seek_->restarted; }, seekDeadlineSeconds_, busy)
+                 ? SeekResult::Landed
+                 : SeekResult::TimedOut;
   }
   seek_.reset();
-  return landed;
+  return result;
 }
 
-bool MediaEngine::Seek(int64_t ms) {
-  if (!SeekQuietly(ms)) return false;
-  emit Jumped();
-  return true;
+MediaEngine::SeekResult MediaEngine::Seek(int64_t ms) {
+  const SeekResult result = SeekQuietly(ms);
+  if (MayHaveJumped(result)) emit Jumped();
+  return result;
 }
 
-bool MediaEngine::SeekQuietly(int64_t ms) {
-  if (ms < 0 || ms > LengthMs()) return false;
+MediaEngine::SeekResult MediaEngine::SeekQuietly(int64_t ms) {
+  if (ms < 0 || ms > LengthMs()) return SeekResult::OutOfRange;
   SetFlag("pause", true);
   paused_ = true;
   stopped_ = true;
   atEnd_ = false;
 
+  BusyCursor busy;
   const double target = FrameStart(ms);
-  SeekTo(target);
+  SeekResult result = SeekTo(target, busy);
   if (frameRate_ > 0) {
     // A late landing shows a later frame than asked for: back the demuxer off
     // further and seek again.
-    for (int retry = 0; retry < kMaxLateSeekRetries; ++retry) {
+    for (int retry = 0; retry < kMaxLateSeekRetries && result == SeekResult::Landed; ++retry) {
       const auto landed = GetDouble("time-pos");
       if (!landed || *landed <= target + 0.5 / frameRate_) break;
       demuxerOffset_ = std::max(0.5, demuxerOffset_ * 2);
       mpv_set_property_string(handle_->get(), "hr-seek-demuxer-offset",
                               QByteArray::number(demuxerOffset_, 'f', 3).constData());
       ++lateSeekRetries_;
-      SeekTo(target);
+      result = SeekTo(target, busy);
     }
+  }
+  if (result != SeekResult::Landed) {
+    // Not where it was asked to go: the position reads what the engine
+    // reports, never the target.
+    pinnedMs_.reset();
+    return result;
   }
   landedPts_ = timePos_ = GetDouble("time-pos").value_or(target);
   int eof = 0;
   mpv_get_property(handle_->get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
   eof_ = eof != 0;
   pinnedMs_ = ms;
-  return true;
+  return SeekResult::Landed;
 }
 
-void MediaEngine::SeekToEnd() {
-  SeekQuietly(LengthMs());
-  atEnd_ = true;
-  emit Jumped();
+MediaEngine::SeekResult MediaEngine::SeekToEnd() {
+  const SeekResult result = SeekQuietly(LengthMs());
+  atEnd_ = result == SeekResult::Landed;
+  if (MayHaveJumped(result)) emit Jumped();
+  return result;
 }

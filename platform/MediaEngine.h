@@ -15,9 +15,11 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/core/MediaTypes.h"
 
+class BusyCursor;
 class MpvHandle;
 class VideoRenderer;
 struct mpv_event;
@@ -34,9 +36,14 @@ class MediaEngine : public QObject {
   explicit MediaEngine(const Options& options, QObject* parent = nullptr);
   ~MediaEngine() override;
 
+  // How a seek ended. Only a landed seek moves the reported position to the
+  // target; after any other the position reads where the engine stands.
+  enum class SeekResult { Landed, OutOfRange, Refused, TimedOut };
+
   // Opens a movie (closing the one open first) and returns once its first frame
   // is ready, paused at the start. Raises EMCIDeviceError with a message that
-  // names the file and says what went wrong.
+  // names the file and says what went wrong; a load the engine refuses raises
+  // at once with the engine's reason.
   void Open(const QString& fileName);
   void Close();
   bool IsOpen() const { return open_; }
@@ -45,9 +52,9 @@ class MediaEngine : public QObject {
   void Pause();
   void Stop();
   // Shows the frame that covers `ms` and leaves the movie stopped there.
-  // Returns false, changing nothing, for a target outside [0, length].
-  bool Seek(int64_t ms);
-  void SeekToEnd();
+  // A target outside [0, length] changes nothing (OutOfRange).
+  SeekResult Seek(int64_t ms);
+  SeekResult SeekToEnd();
 
   int64_t PositionMs() const;
   // The same in seconds, unrounded while the movie plays.
@@ -67,6 +74,12 @@ class MediaEngine : public QObject {
   // Extra seeks made because the engine landed late (tests read it).
   int LateSeekRetries() const { return lateSeekRetries_; }
 
+  // Test-only seams, never used by the program: how long a seek may take
+  // before it is given up, and arguments added after the file name of every
+  // load command (the engine takes flags there and refuses unknown ones).
+  void SetSeekDeadlineForTests(double seconds) { seekDeadlineSeconds_ = seconds; }
+  void SetLoadArgumentsForTests(std::vector<QByteArray> arguments) { loadArguments_ = std::move(arguments); }
+
  signals:
   // An open movie was dropped by the engine while playing (a read error, a
   // lost output); the movie is closed and the message says why.
@@ -85,17 +98,18 @@ class MediaEngine : public QObject {
   void DrainEvents();
   void HandleEvent(const mpv_event& event);
   template <class Done>
-  bool WaitUntil(Done done, double seconds);
+  bool WaitUntil(Done done, double seconds, BusyCursor& busy);
 
   void RequireOpen() const;
-  void Command(std::initializer_list<const char*> args);
+  // The engine's result: negative when it refused the command.
+  int Command(std::initializer_list<const char*> args);
   void SetFlag(const char* name, bool value);
   std::optional<double> GetDouble(const char* name) const;
   std::optional<int64_t> GetInt(const char* name) const;
   QByteArray GetString(const char* name) const;
-  bool SeekTo(double seconds);
+  SeekResult SeekTo(double seconds, BusyCursor& busy);
   // Seek without the Jumped notice.
-  bool SeekQuietly(int64_t ms);
+  SeekResult SeekQuietly(int64_t ms);
   double FrameStart(int64_t ms) const;
   QString OpenFailure(const QString& path, int code, bool afterLoad) const;
 
@@ -121,6 +135,8 @@ class MediaEngine : public QObject {
   // How far the demuxer backs off before an exact seek; doubled while late.
   double demuxerOffset_ = 0;
   int lateSeekRetries_ = 0;
+  double seekDeadlineSeconds_;
+  std::vector<QByteArray> loadArguments_;
   // After a seek the position reads the target until playback moves on.
   std::optional<int64_t> pinnedMs_;
   double landedPts_ = 0;

@@ -14,10 +14,23 @@
 
 namespace {
 
-// Error code kept for a seek outside the movie.
+// Error codes kept for a seek that failed: outside the movie, refused by the
+// engine, not finished in time (the media control interface's numbers).
 constexpr int kErrorOutOfRange = 282;
+constexpr int kErrorDriver = 278;
+constexpr int kErrorNotReady = 276;
 // Room around each button for the focus frame.
 constexpr int kButtonMargin = 2;
+
+int ErrorOf(MediaEngine::SeekResult result) {
+  switch (result) {
+    case MediaEngine::SeekResult::Landed: return 0;
+    case MediaEngine::SeekResult::OutOfRange: return kErrorOutOfRange;
+    case MediaEngine::SeekResult::Refused: return kErrorDriver;
+    case MediaEngine::SeekResult::TimedOut: return kErrorNotReady;
+  }
+  return kErrorDriver;
+}
 
 int32_t To32(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
@@ -79,14 +92,13 @@ int64_t TMediaPlayer::ToMs(int64_t value) const {
 }
 
 void TMediaPlayer::Seek(int32_t to) {
-  error_ = engine_->Seek(ToMs(to)) ? 0 : kErrorOutOfRange;
+  error_ = ErrorOf(engine_->Seek(ToMs(to)));
 }
 
 void TMediaPlayer::Rewind() { Seek(0); }
 
 void TMediaPlayer::SeekToEnd() {
-  engine_->SeekToEnd();
-  error_ = 0;
+  error_ = ErrorOf(engine_->SeekToEnd());
 }
 
 int32_t TMediaPlayer::Position() const {
@@ -172,8 +184,7 @@ void TMediaPlayer::DoOwnAction(TMPBtnType button) {
       const double rate = engine_->FrameRate();
       if (rate <= 0) break;
       const int64_t frame = frames::FrameOfMs(engine_->PositionMs(), rate);
-      error_ = engine_->Seek(frames::MsOfFrame(frame + (button == btStep ? 1 : -1), rate))
-                   ? 0 : kErrorOutOfRange;
+      error_ = ErrorOf(engine_->Seek(frames::MsOfFrame(frame + (button == btStep ? 1 : -1), rate)));
       break;
     }
     case btRecord:

@@ -2,8 +2,20 @@
 
 #include "platform/core/Errors.h"
 
+namespace {
+int startsBeforeFailure = -1;
+
+mpv_handle* Create() {
+  if (startsBeforeFailure == 0) return nullptr;
+  if (startsBeforeFailure > 0) --startsBeforeFailure;
+  return mpv_create();
+}
+}  // namespace
+
+void MpvHandle::FailStartsForTests(int starts) { startsBeforeFailure = starts; }
+
 MpvHandle::MpvHandle(const Options& options) {
-  handle_ = mpv_create();
+  handle_ = Create();
   if (!handle_) {
     // The engine refuses a process whose numeric locale is not "C".
     throw EMCIDeviceError(QStringLiteral("The playback engine could not be started"));

@@ -21,6 +21,11 @@ class MpvHandle {
 
   mpv_handle* get() const { return handle_; }
 
+  // Test-only seam, never used by the program: after `starts` more engines
+  // have started, every further one fails as an engine that cannot be created
+  // does. A negative count lets every engine start again.
+  static void FailStartsForTests(int starts);
+
  private:
   mpv_handle* handle_ = nullptr;
 };

@@ -4,6 +4,7 @@ time-based subtitle file of the same base name (an entry every two seconds).
 The play list takes MPEG, AVI and ASF files only, so the H.264 clip travels in
 an MPEG transport stream named .mpg, as broadcast recordings do."""
 import os
+import random
 import subprocess
 
 CLIPS = {
@@ -38,3 +39,25 @@ def make(folder, name):
                     *options, movie], check=True)
     write_subtitles(subtitles, seconds)
     return movie, subtitles, description
+
+
+def make_unplayable(folder):
+    """Files that are no playable movie, named as the play list takes them:
+    a list of (path, what the table calls it)."""
+    sparse = os.path.join(folder, "zeros3g.mpg")
+    with open(sparse, "wb") as out:
+        out.truncate(3 * 1024 ** 3)  # a hole: no disk space taken
+    noise = os.path.join(folder, "random50m.mpg")
+    with open(noise, "wb") as out:
+        out.write(random.Random(7).randbytes(50_000_000))
+    # An MP4 cut in half: its index, written at the end, is gone.
+    whole = os.path.join(folder, "whole.mp4")
+    subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
+                    "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=30",
+                    "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-g", "50", whole],
+                   check=True)
+    truncated = os.path.join(folder, "truncated.mpg")
+    with open(whole, "rb") as source, open(truncated, "wb") as out:
+        out.write(source.read(os.path.getsize(whole) // 2))
+    return [(sparse, "3 GB sparse file of zeros"), (noise, "50 MB of random bytes"),
+            (truncated, "30 s 720p H.264 MP4 cut in half (index lost)")]

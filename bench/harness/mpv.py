@@ -130,3 +130,23 @@ def paused_cpu(movie, subtitles, env, seconds):
     cpu = _cpu_over(mpv.proc, seconds)
     mpv.stop()
     return cpu
+
+
+def refusal_ms(path, env):
+    """Milliseconds mpv takes to refuse a file that is no movie: from the
+    opening of the file to "Opening failed", on its own log clock."""
+    done = subprocess.run(["mpv", "--no-config", "--vo=null", "--ao=null", "--ytdl=no", "--load-scripts=no",
+                           "--msg-time", "--msg-level=all=error,cplayer=v,file=v", path],
+                          env=env, capture_output=True, text=True, errors="replace", timeout=120)
+    clock = {}
+    for line in done.stdout.splitlines() + done.stderr.splitlines():
+        stamp = re.match(r"\[\s*([0-9.]+)\]", line)
+        if not stamp:
+            continue
+        if "[file] Opening" in line:
+            clock.setdefault("opened", float(stamp.group(1)))
+        elif "Opening failed" in line:
+            clock["refused"] = float(stamp.group(1))
+    if "opened" not in clock or "refused" not in clock:
+        raise Failed(f"mpv did not refuse {path}")
+    return (clock["refused"] - clock["opened"]) * 1000

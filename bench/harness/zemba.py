@@ -55,6 +55,10 @@ class Player:
             raise Failed("the player showed subtitles " + ("while hidden" if hidden else "never"))
         return run
 
+    def refuse(self, path, rounds):
+        """"OK" on a file that is no movie, `rounds` times: ms to the error shown."""
+        return run_facts([self.program, "refuse", path, str(rounds)], self.env)
+
     def idle_cpu(self, seconds):
         return run_facts([self.program, "idle", str(seconds)], self.env)["idle_cpu_s"]
 

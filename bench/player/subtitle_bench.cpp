@@ -32,6 +32,12 @@
 //                              and its subtitle file, the engine aside):
 //                              list_*_own_ok_us and so on, medians of 101;
 //                              and the navigator's listing of the folder
+//   refuse FILE ROUNDS         adds FILE, which is no playable movie, and
+//                              presses "OK" ROUNDS times: the milliseconds
+//                              from the press until the player has refused the
+//                              file and the error is shown (median and
+//                              longest), and in how many of the presses the
+//                              busy cursor was shown meanwhile
 //   show MOVIE SUBTITLES MS    plays to MS, pauses and keeps running (for a
 //                              screenshot: tools/screenshot.sh with
 //                              ZEMBA_PLAYER naming a script that runs this)
@@ -56,6 +62,7 @@
 #include "app/MainForm.h"
 #include "BenchReport.h"
 #include "FirstFrameWatch.h"
+#include "platform/BusyCursor.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
 #include "platform/MediaEngine.h"
@@ -253,6 +260,29 @@ int LongList(const QString& movie, int count) {
   return MainForm->mpVideoPlayer->IsOpen() ? 0 : Fail(QStringLiteral("the movie did not load"));
 }
 
+int RefuseTimes(const QString& file, int rounds, const int& errorsShown) {
+  Add(file);
+  if (OpenForm->flbVideoFiles->Count() != 1) return Fail(QStringLiteral("the file was not added"));
+  std::vector<double> times;
+  const int shownBefore = BusyCursor::TimesShown();
+  for (int round = 0; round < rounds; ++round) {
+    if (!MainForm->mnOpen->isChecked()) MainForm->mnOpenClick();
+    OpenForm->flbVideoFiles->SetItemIndex(0);
+    Settle(200);
+    const int errorsBefore = errorsShown;
+    // The load sequence is synchronous: the press returns once the file was
+    // refused and its error shown.
+    times.push_back(TimeOf([] { OpenForm->btOK->click(); }));
+    if (errorsShown != errorsBefore + 1 || MainForm->mpVideoPlayer->IsOpen()) {
+      return Fail(QStringLiteral("the file was not refused with one error"));
+    }
+  }
+  Report("refuse_median_ms", Median(times));
+  Report("refuse_max_ms", *std::max_element(times.begin(), times.end()));
+  Report("refuse_busy_cursor_shown", BusyCursor::TimesShown() - shownBefore);
+  return 0;
+}
+
 // CPU time of `seconds` of doing nothing but what the program does by itself.
 void MeasureFor(double seconds, const char* key) {
   const double cpuBefore = CpuSeconds();
@@ -269,12 +299,16 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   const QStringList args = QApplication::arguments().mid(1);
   if (args.isEmpty()) {
-    std::fprintf(stderr, "usage: zemba-subtitle-bench play|load|idle|paused|show ...\n");
+    std::fprintf(stderr, "usage: zemba-subtitle-bench play|load|idle|paused|longlist|refuse|show ...\n");
     return 2;
   }
   SetApplicationTitle();
   CreateForms(TMediaPlayerOptions{QStringLiteral("null")});
-  SetErrorDisplaySink([](const QString& text) { std::fprintf(stderr, "error: %s\n", qPrintable(text)); });
+  int errorsShown = 0;
+  SetErrorDisplaySink([&errorsShown](const QString& text) {
+    ++errorsShown;
+    std::fprintf(stderr, "error: %s\n", qPrintable(text));
+  });
   SetMessageBoxSinks([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); },
                      [](const QString&) { return true; });
   MainForm->show();
@@ -301,6 +335,8 @@ int main(int argc, char** argv) {
     result = 0;
   } else if (mode == QLatin1String("longlist") && args.size() == 3 && args[2].toInt() > 0) {
     result = LongList(args[1], args[2].toInt());
+  } else if (mode == QLatin1String("refuse") && args.size() == 3 && args[2].toInt() > 0) {
+    result = RefuseTimes(args[1], args[2].toInt(), errorsShown);
   } else if (mode == QLatin1String("show") && args.size() == 4) {
     if (!Load(args[1], args[2])) return Fail(QStringLiteral("the movie did not load"));
     const int32_t at = args[3].toInt();

@@ -36,7 +36,9 @@ class IMediaPlayer {
   virtual void Stop() = 0;
   // Moves to a position and waits until the frame that covers it is shown; the
   // movie is left stopped. A target outside [0, Length()] is refused: the error
-  // code is kept in Error() and nothing is raised.
+  // code is kept in Error() and nothing is raised. So is a seek that the engine
+  // refuses or does not finish in time; the position then reads where the
+  // engine stands, not the target.
   virtual void Seek(int32_t to) = 0;
   virtual void Rewind() = 0;
   virtual void SeekToEnd() = 0;
