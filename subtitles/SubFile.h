@@ -36,3 +36,30 @@ TSubFileBytes ReadSubFileBytes(const QString& path);
 
 // At most the first count bytes of the file, with the same errors.
 std::string ReadSubFileStart(const QString& path, std::size_t count);
+
+// A subtitle file open for reading, closed when the object goes. Opening
+// raises what ReadSubFileBytes raises for a missing, unreadable, irregular or
+// too large file; reading raises "Disk read error", or the size message once
+// more than maxBytes have been read (a file that grows while it is read).
+class TSubFile {
+ public:
+  explicit TSubFile(const QString& path, std::int64_t maxBytes = kMaxSubFileBytes);
+  ~TSubFile();
+  TSubFile(const TSubFile&) = delete;
+  TSubFile& operator=(const TSubFile&) = delete;
+
+  // The size when it was opened.
+  std::int64_t Size() const { return size_; }
+  // The next bytes from where the last Read ended, up to count: fewer only
+  // at the end of the file.
+  std::size_t Read(char* buffer, std::size_t count);
+  // Up to count bytes from offset on, wherever Read stands.
+  std::size_t ReadAt(char* buffer, std::size_t count, std::int64_t offset);
+
+ private:
+  QString path_;
+  std::int64_t maxBytes_;
+  int fd_ = -1;
+  std::int64_t size_ = 0;
+  std::int64_t read_ = 0;  // by Read
+};
