@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "app/MainForm.h"
+#include "platform/BusyCursor.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBoxes.h"
 #include "playlist/AddFiles.h"
@@ -17,6 +18,8 @@ bool TOpenForm::AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFil
 void TOpenForm::LoadSubFile(const QString& path) {
   const TSubRateSources sources{MovList, *MainForm->mpVideoPlayer, *ResolutionForm->mpHelpPlayer,
                                 MainForm->MsPerFrame};
+  // A long file (and measuring its movie's frame rate) holds the window up.
+  const TBusyCursor busy;
   Subs.LoadSubFile(path, &sources);
 }
 
