@@ -20,7 +20,7 @@ class TSubFilePieces final : public TSubPieces {
   // Pieces hold at most pieceBytes, more only for a line that is longer.
   explicit TSubFilePieces(const QString& path, TLegacyCodePage legacy,
                           std::int64_t maxBytes = kMaxSubFileBytes,
-                          std::size_t pieceBytes = std::size_t{16} << 20);
+                          std::size_t pieceBytes = std::size_t{1} << 20);
 
   // The decoder of the file's text. Until the first byte from 128 it is only
   // provisional (ASCII reads the same in every encoding); the piece holding
