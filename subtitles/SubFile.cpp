@@ -53,27 +53,6 @@ void CheckSubFile(const QString& path) {
   if (::stat(QFile::encodeName(path).constData(), &info) == 0) RequireSubFile(path, info);
 }
 
-TSubFileBytes ReadSubFileBytes(const QString& path) {
-  TSubFile file(path);
-  TSubFileBytes bytes;
-  std::size_t capacity = static_cast<std::size_t>(file.Size());
-  bytes.data_ = std::make_unique_for_overwrite<char[]>(capacity);
-  bytes.size_ = file.Read(bytes.data_.get(), capacity);
-  if (bytes.size_ < capacity) return bytes;
-  // A file that grew while it was read: the rest as well.
-  for (;;) {
-    if (capacity - bytes.size_ < (1 << 16)) {
-      capacity = 2 * capacity + (1 << 16);
-      auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-      if (bytes.size_ != 0) std::memcpy(larger.get(), bytes.data_.get(), bytes.size_);
-      bytes.data_ = std::move(larger);
-    }
-    const std::size_t more = file.Read(bytes.data_.get() + bytes.size_, capacity - bytes.size_);
-    if (more == 0) return bytes;
-    bytes.size_ += more;
-  }
-}
-
 std::string ReadSubFileStart(const QString& path, std::size_t count) {
   TSubFile file(path);
   std::string bytes(count, '\0');

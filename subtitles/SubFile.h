@@ -1,5 +1,6 @@
 #pragma once
-// Reading a subtitle file's bytes. The file is open only inside these calls.
+// Reading a subtitle file's bytes. The file is open only inside these calls, or
+// while a TSubFile lives.
 
 #include <QString>
 #include <cstddef>
@@ -8,20 +9,7 @@
 #include <string>
 #include <string_view>
 
-// The bytes of a whole file, in a buffer that is not filled before it is
-// read into: for a long file, filling it first costs as much as the read.
-class TSubFileBytes {
- public:
-  std::string_view View() const { return std::string_view(data_.get(), size_); }
-
- private:
-  friend TSubFileBytes ReadSubFileBytes(const QString& path);
-  std::unique_ptr<char[]> data_;
-  std::size_t size_ = 0;
-};
-
-// The largest subtitle file that is read. Real ones are under a few megabytes;
-// the whole file is held in memory while it is read.
+// The largest subtitle file that is read. Real ones are under a few megabytes.
 inline constexpr std::int64_t kMaxSubFileBytes = std::int64_t{256} << 20;
 
 // Refuses, without opening it, a file that is no regular file (a symbolic link
@@ -29,16 +17,14 @@ inline constexpr std::int64_t kMaxSubFileBytes = std::int64_t{256} << 20;
 // file passes: reading it reports it.
 void CheckSubFile(const QString& path);
 
-// The whole file. Raises EInOutError: "File not found" for a missing file,
-// "File access denied" for one that may not be read, the messages of
-// CheckSubFile, "Too many open files", or "Disk read error".
-TSubFileBytes ReadSubFileBytes(const QString& path);
-
-// At most the first count bytes of the file, with the same errors.
+// At most the first count bytes of the file. Raises EInOutError: "File not
+// found" for a missing file, "File access denied" for one that may not be
+// read, the messages of CheckSubFile, "Too many open files", or "Disk read
+// error".
 std::string ReadSubFileStart(const QString& path, std::size_t count);
 
 // A subtitle file open for reading, closed when the object goes. Opening
-// raises what ReadSubFileBytes raises for a missing, unreadable, irregular or
+// raises what ReadSubFileStart raises for a missing, unreadable, irregular or
 // too large file; reading raises "Disk read error", or the size message once
 // more than maxBytes have been read (a file that grows while it is read).
 class TSubFile {
