@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "subtitles/SubBytes.h"
@@ -13,13 +14,20 @@ TSubFilePieces::TSubFilePieces(const QString& path, TLegacyCodePage legacy, std:
   // finds its end; at least a byte-order mark's worth.
   const auto fitting = static_cast<std::size_t>(std::min<std::int64_t>(file_.Size(), static_cast<std::int64_t>(pieceBytes)));
   capacity_ = std::max<std::size_t>(fitting, 3) + 1;
-  buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+  Grow();
   Fill();
   if (HasUtf8Bom(std::string_view(buffer_.get(), end_))) {
     begin_ = 3;
     offset_ = 3;
     decided_ = true;
   }
+}
+
+void TSubFilePieces::Grow() {
+  char* const grown = static_cast<char*>(std::realloc(buffer_.get(), capacity_));
+  if (!grown) throw std::bad_alloc();
+  (void)buffer_.release();
+  buffer_.reset(grown);
 }
 
 void TSubFilePieces::Fill() {
@@ -31,9 +39,7 @@ void TSubFilePieces::Fill() {
   if (end_ == capacity_) {
     // A line longer than the buffer: it grows to hold the line.
     capacity_ *= 2;
-    auto larger = std::make_unique_for_overwrite<char[]>(capacity_);
-    std::memcpy(larger.get(), buffer_.get(), end_);
-    buffer_ = std::move(larger);
+    Grow();
   }
   char* const from = buffer_.get() + end_;
   const std::size_t wanted = capacity_ - end_;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -34,6 +35,8 @@ class TSubFilePieces final : public TSubPieces {
  private:
   // Fills the buffer after the bytes kept from the last piece.
   void Fill();
+  // Gives the buffer capacity_ bytes, keeping what it holds.
+  void Grow();
   // Chooses the encoding for a piece whose byte at offset `high` of the file is
   // the first from 128: UTF-8 if the piece and everything after it are UTF-8.
   void Decide(std::string_view piece, std::int64_t pieceEnd, std::int64_t high);
@@ -42,7 +45,10 @@ class TSubFilePieces final : public TSubPieces {
   TLegacyCodePage legacy_;
   TSubTextDecoder decoder_ = TSubTextDecoder::Utf8();
   bool decided_ = false;
-  std::unique_ptr<char[]> buffer_;
+  struct TFree {
+    void operator()(char* p) const { std::free(p); }
+  };
+  std::unique_ptr<char, TFree> buffer_;  // grown with realloc, which moves a large one without a copy
   std::size_t capacity_ = 0;
   std::size_t begin_ = 0, end_ = 0;  // the bytes not handed out yet
   std::int64_t offset_ = 0;          // of the file at begin_
