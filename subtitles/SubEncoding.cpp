@@ -193,7 +193,9 @@ std::size_t FirstHighByte(std::string_view bytes) {
 #if defined(__SSE2__)
   for (; i + 16 <= bytes.size(); i += 16) {
     const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-    if (const int high = _mm_movemask_epi8(group)) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(high)));
+    if (const int high = _mm_movemask_epi8(group)) {
+      return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(high)));
+    }
   }
 #endif
   while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;

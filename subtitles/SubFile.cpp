@@ -92,7 +92,8 @@ std::size_t TSubFile::Read(char* buffer, std::size_t count) {
 std::size_t TSubFile::ReadAt(char* buffer, std::size_t count, std::int64_t offset) {
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t n = ::pread(fd_, buffer + done, count - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+    const ssize_t n = ::pread(fd_, buffer + done, count - done,
+                              static_cast<off_t>(offset) + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw EInOutError(QStringLiteral("Disk read error"));
     if (n == 0) break;

@@ -12,7 +12,8 @@ TSubFilePieces::TSubFilePieces(const QString& path, TLegacyCodePage legacy, std:
     : file_(path, maxBytes), legacy_(std::move(legacy)) {
   // One byte more than a file that fits holds, so that the first read also
   // finds its end; at least a byte-order mark's worth.
-  const auto fitting = static_cast<std::size_t>(std::min<std::int64_t>(file_.Size(), static_cast<std::int64_t>(pieceBytes)));
+  const auto fitting =
+      static_cast<std::size_t>(std::min<std::int64_t>(file_.Size(), static_cast<std::int64_t>(pieceBytes)));
   capacity_ = std::max<std::size_t>(fitting, 3) + 1;
   Grow();
   Fill();

@@ -82,10 +82,13 @@ TEST(FilePieces, MakeWhatTheWholeFileMakes) {
       {"UTF-8, Ctrl-Z, then a Windows-1251 byte", Repeat(cyrillicUtf8, 10) + "\x1A{5}{6}\xCA\n"},
       {"Ctrl-Z inside a line", "{1}{2}ab\r\n{3}{4}cd\x1A" + cyrillicUtf8},
       {"byte-order mark", "\xEF\xBB\xBF" + Repeat(cyrillicUtf8, 5) + "{7}{8}\xFF\n"},
-      {"CR line ends that take bytes up to the next LF", "{1}{2}a\r{3}{4}b\r\r{5}{6}c\n{7}{8}d\r\n{9}{10}e\r"},
+      {"CR line ends that take bytes up to the next LF",
+       "{1}{2}a\r{3}{4}b\r\r{5}{6}c\n{7}{8}d\r\n{9}{10}e\r"},
       {"a line longer than the pieces", "{1}{2}" + std::string(5000, 'x') + "|y\n{3}{4}z"},
-      {"time-based blocks, a last block cut short", Repeat(timeBlock, 20) + Repeat(timeUtf8, 3) + "3\r\n0:0:5,0 --> 0:0:6,1"},
-      {"time-based, a field beyond 32 bits far in", Repeat(timeBlock, 30) + "4\n99999999999:0:0,0 --> 0:0:1,0\nx\n\n"},
+      {"time-based blocks, a last block cut short",
+       Repeat(timeBlock, 20) + Repeat(timeUtf8, 3) + "3\r\n0:0:5,0 --> 0:0:6,1"},
+      {"time-based, a field beyond 32 bits far in",
+       Repeat(timeBlock, 30) + "4\n99999999999:0:0,0 --> 0:0:1,0\nx\n\n"},
       {"empty", ""},
   };
   const QDir corpus(QStringLiteral(SUBS_CORPUS_DIR));
