@@ -1,18 +1,21 @@
-// A frame-based subtitle file of ten million entries (about 388 MB), read by
-// the frame-based reader as the store reads a file whose bytes it holds:
-// reading time, peak resident memory above the figure before the file's
-// bytes were made, and the show step over such a file.
+// A frame-based subtitle file of ten million entries (about 390 MB), read
+// from disk by the frame-based reader as the store reads a file, piece by
+// piece: reading time, peak resident memory above the figure before the
+// reading, and the show step over such a file.
 //
 //   zemba-bench-huge-subtitles [entries [read]]   (default 10000000; with
 //                                                 "read", only the reading)
 //
-// Prints one "name value" line a figure. The file is made in memory, not on
-// disk: the figures are those of the reader and the list, whatever limit the
-// program puts on the size of files it opens.
+// Prints one "name value" line a figure. The file is written to a temporary
+// folder first (in the page cache then, as a file just copied or read before
+// is) and read with the size limit lifted: the figures are those of the
+// reader and the list, whatever limit the program puts on the size of files.
 
 #include <sys/resource.h>
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 
 #include "subtitles/core/FrameSubReader.h"
 #include "subtitles/core/SubEncoding.h"
+#include "subtitles/core/SubFilePieces.h"
 #include "subtitles/core/SubIndex.h"
 #include "subtitles/core/SubList.h"
 #include "subtitles/core/SubTiming.h"
@@ -83,24 +87,32 @@ int main(int argc, char** argv) {
   const long entries = argc > 1 ? std::atol(argv[1]) : 10000000;
   const QString name = QStringLiteral("huge.sub");
   auto list = std::make_unique<TSubList>();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(name);
+  {
+    const std::string bytes = MakeFile(entries);
+    std::printf("file_mb %.1f\n", static_cast<double>(bytes.size()) / 1e6);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+  }
   const double idle = StatusMiB("VmRSS");
-
-  std::string bytes = MakeFile(entries);
-  std::printf("file_mb %.1f\n", static_cast<double>(bytes.size()) / 1e6);
   ResetPeak();
   const Clock::time_point start = Clock::now();
   const double cpuStart = CpuSeconds();
   {
     list->BeginReading(name);
-    std::string_view text = bytes;
-    const TSubTextDecoder decoder = TakeTextEncoding(text, TLegacyCodePage{"CP1252", false});
+    TSubFilePieces pieces(path, TLegacyCodePage{"CP1252", false}, std::int64_t{1} << 40);
     const QByteArray utf8Name = name.toUtf8();
     int32_t lastEnd = 50000;
-    TSubReading reading{*list, QUtf8StringView(utf8Name), lastEnd, decoder};
-    ReadFrameSubs(text, reading);
+    TSubReading reading{*list, QUtf8StringView(utf8Name), lastEnd, pieces.Decoder()};
+    ReadFrameSubs(pieces, reading);
   }
   const double readWall = Since(start), readCpu = CpuSeconds() - cpuStart;
-  std::string().swap(bytes);  // the file's bytes go once read
+  QFile::remove(path);
   std::printf("entries %zu\n", list->Size());
   std::printf("read_wall_s %.3f\nread_cpu_s %.3f\n", readWall, readCpu);
   std::printf("idle_rss_mib %.1f\npeak_above_idle_mib %.1f\nlist_rss_above_idle_mib %.1f\n", idle,

@@ -6,13 +6,12 @@ ratio, measured side by side in one run.
 usage: bench/run_all.py BUILD_DIR [--rounds N] [--seconds S]
 
 BUILD_DIR is a build with the targets zemba-bench-subtitles,
-zemba-subtitle-bench and zemba-slow-read (a Release build, for figures worth
-keeping). The clips
-are made with ffmpeg in a temporary folder; the players draw into a virtual X
-server of the run's own. Needs the Debian packages xvfb, mpv and ffmpeg;
-installs nothing itself. --rounds: runs of each measurement, the median is
-shown (default 3); --seconds: length of each idle and paused measurement
-(default 10).
+zemba-bench-huge-subtitles, zemba-subtitle-bench and zemba-slow-read (a Release
+build, for figures worth keeping). The clips are made with ffmpeg in a temporary
+folder; the players draw into a virtual X server of the run's own. Needs the
+Debian packages xvfb, mpv and ffmpeg; installs nothing itself. --rounds: runs
+of each measurement, the median is shown (default 3); --seconds: length of each
+idle and paused measurement (default 10).
 """
 import argparse
 import os
@@ -22,7 +21,7 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import checks, clips, machine, mpv  # noqa: E402
+from harness import checks, clips, machine, mpv, scale  # noqa: E402
 from harness.processes import Failed  # noqa: E402
 from harness.table import Table  # noqa: E402
 from harness.xserver import Xvfb  # noqa: E402
@@ -39,7 +38,7 @@ def median(values):
 def subtitle_rows(table, notes, program, rounds):
     reading, search_ns, redecision_ns = subtitle_benchmarks(program, rounds)
     for label, (cpu_rate, wall_rate) in reading.items():
-        table.add(f"subtitle reading, {label} (MB/s)", cpu_rate, digits=0)
+        table.add(f"subtitle reading, {label} (MB/s, the lowest of {rounds} runs)", cpu_rate, digits=0)
         if wall_rate < 0.8 * cpu_rate:
             notes.append(f"subtitle reading, {label}: {wall_rate:.0f} MB/s over the wall time "
                          f"(the machine was busy)")
@@ -147,6 +146,7 @@ def main():
     table, notes = Table(), []
     print(f"\nRunning (medians of {args.rounds} runs) ...", file=sys.stderr, flush=True)
     subtitle_rows(table, notes, programs["subtitles"], args.rounds)
+    scale.huge_subtitle_rows(table, notes, programs["huge"], args.rounds)
     with tempfile.TemporaryDirectory(prefix="zemba-bench-") as folder, Xvfb() as xserver:
         env = dict(os.environ, DISPLAY=xserver.display)
         player = Player(programs["player"], env)
@@ -158,6 +158,7 @@ def main():
         play_rows(table, notes, player, *mpeg2, env, xserver, args.rounds, hidden=True)
         quiet_rows(table, player, *mpeg2[:2], env, args.rounds, args.seconds)
         refusal_rows(table, notes, programs["player"], folder, env, args.rounds, programs["slow_read"], h264)
+        scale.long_list_rows(table, notes, programs["player"], h264[0], env)
     print(f"\n## Figures (medians of {args.rounds} runs)\n")
     print(table.markdown())
     print("\nNotes:\n")

@@ -14,7 +14,11 @@ BusyCursor::~BusyCursor() {
 }
 
 void BusyCursor::Tick() {
-  if (shown_ || clock_.elapsed() < kDelayMs) return;
+  if (clock_.elapsed() >= kDelayMs) ShowNow();
+}
+
+void BusyCursor::ShowNow() {
+  if (shown_) return;
   // Without a GUI application (a command-line tool) there is no cursor.
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -4,7 +4,8 @@
 // moment the application shows the wait cursor, and the cursor it had comes
 // back when the guard goes out of scope, however the wait ends (an exception
 // included). A wait shorter than the moment shows nothing, so that quick seeks
-// made one after another do not make the cursor flicker.
+// made one after another do not make the cursor flicker. Work that cannot
+// tick (reading a file in one call) shows it at once with ShowNow.
 
 #include <QElapsedTimer>
 
@@ -21,6 +22,7 @@ class BusyCursor {
   // Shows the wait cursor once the delay has passed (does nothing before, and
   // nothing more after).
   void Tick();
+  void ShowNow();
   bool Shown() const { return shown_; }
 
   // How many waits have shown the cursor since the program started (tests

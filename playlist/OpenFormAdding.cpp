@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "app/MainForm.h"
+#include "platform/BusyCursor.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBoxes.h"
 #include "playlist/AddFiles.h"
@@ -18,6 +19,9 @@ void TOpenForm::LoadSubFile(const QString& path) {
   const TSubRateSources sources{[this](const QString& subFileName) { return MovieOfSubFile(MovList, subFileName); },
                                 *MainForm->mpVideoPlayer, *ResolutionForm->mpHelpPlayer,
                                 MainForm->MsPerFrame};
+  // A long file (and measuring its movie's frame rate) holds the window up.
+  BusyCursor busy;
+  busy.ShowNow();
   Subs.LoadSubFile(path, &sources);
 }
 

@@ -7,6 +7,7 @@ TOOLS = {"Xvfb": "xvfb", "mpv": "mpv", "ffmpeg": "ffmpeg"}
 
 PROGRAMS = {
     "subtitles": "bench/zemba-bench-subtitles",
+    "huge": "bench/zemba-bench-huge-subtitles",
     "player": "bench/player/zemba-subtitle-bench",
     "slow_read": "bench/player/libzemba-slow-read.so",
 }
@@ -33,6 +34,7 @@ def problems(build):
     _, absent = programs(build)
     if absent:
         lines.append("not built: " + " ".join(absent) +
-                     f"  (cmake --build {build} --target zemba-bench-subtitles zemba-subtitle-bench zemba-slow-read;"
+                     f"  (cmake --build {build} --target zemba-bench-subtitles zemba-bench-huge-subtitles"
+                     " zemba-subtitle-bench zemba-slow-read;"
                      " the first needs the Debian package libbenchmark-dev when configuring)")
     return lines

@@ -1,6 +1,7 @@
 """Our measurements: the subtitle benchmarks (Google Benchmark) and the whole
 player (zemba-subtitle-bench) loading, playing, idle and paused."""
 import json
+import statistics
 import subprocess
 
 from .processes import Failed, run_facts, run_measured
@@ -18,24 +19,26 @@ TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
 def subtitle_benchmarks(program, repetitions):
-    """Medians of `repetitions` runs: reading MB/s (10^6 bytes a second of the
-    CPU time, as Google Benchmark counts it, and of the wall time), the
-    show step's search and a seek's decision of the screen in ns."""
-    done = subprocess.run([program, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
-                           "--benchmark_report_aggregates_only=true"], capture_output=True, text=True)
+    """Reading in MB/s, the lowest of `repetitions` runs (10^6 bytes a second
+    of the CPU time, as Google Benchmark counts it, and of the wall time);
+    medians of the show step's search and a seek's decision of the screen in
+    ns."""
+    done = subprocess.run([program, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}"],
+                          capture_output=True, text=True)
     if done.returncode != 0:
         raise Failed(f"{program} ended with {done.returncode}:\n{done.stderr}")
-    results = json.loads(done.stdout)["benchmarks"]
-    # One repetition has no aggregates: its single result is its median.
-    medians = {b["run_name"]: b for b in results
-               if b.get("aggregate_name", "median" if repetitions == 1 else None) == "median"}
+    runs = {}
+    for b in json.loads(done.stdout)["benchmarks"]:
+        if b.get("run_type", "iteration") == "iteration":
+            runs.setdefault(b["run_name"], []).append(b)
     reading = {}
     for name, label in READING.items():
-        b = medians[name]
         # The same bytes over the wall time instead of the CPU time.
-        reading[label] = (b["bytes_per_second"] / 1e6, b["bytes_per_second"] * b["cpu_time"] / b["real_time"] / 1e6)
+        reading[label] = (min(b["bytes_per_second"] for b in runs[name]) / 1e6,
+                          min(b["bytes_per_second"] * b["cpu_time"] / b["real_time"] for b in runs[name]) / 1e6)
+
     def ns(name):
-        return medians[name]["real_time"] * TO_NS[medians[name]["time_unit"]]
+        return statistics.median(b["real_time"] * TO_NS[b["time_unit"]] for b in runs[name])
     return reading, ns(SEARCH), ns(REDECISION)
 
 

@@ -13,11 +13,11 @@ namespace {
 
 class TFrameLineReader {
  public:
-  TFrameLineReader(TSubReading& reading, TSubReadPath path, const char* readLimit)
-      : reading_(reading),
-        text_(reading.Text.TextTable()),
-        shortcuts_(path == TSubReadPath::Fast),
-        readLimit_(readLimit) {}
+  TFrameLineReader(TSubReading& reading, TSubReadPath path)
+      : reading_(reading), text_(reading.Text.TextTable()), shortcuts_(path == TSubReadPath::Fast) {}
+
+  // Before each piece: the end of the bytes that may be read around it.
+  void SetReadLimit(const char* readLimit) { readLimit_ = readLimit; }
 
   void Line(std::string_view line) {
     if (!shortcuts_) {
@@ -162,7 +162,7 @@ class TFrameLineReader {
   TSubEntryMaker maker_{reading_};
   const TTextTable& text_;
   const bool shortcuts_;
-  const char* const readLimit_;  // the end of the file's bytes
+  const char* readLimit_ = nullptr;  // the end of the piece's bytes
   TSubEntryBytes entry_;
   bool moved_ = false;    // the gap rule replaced the start as written
   bool written_ = false;  // WellFormedLine wrote the line's entry
@@ -173,8 +173,17 @@ class TFrameLineReader {
 
 }  // namespace
 
-void ReadFrameSubs(std::string_view bytes, TSubReading& reading, TSubReadPath path) {
-  TFrameLineReader reader(reading, path, bytes.data() + bytes.size());
+void ReadFrameSubs(TSubPieces& pieces, TSubReading& reading, TSubReadPath path) {
+  TFrameLineReader reader(reading, path);
   const auto endLine = [&] { reader.EndLine(); };
-  ForEachLine(bytes, [&](std::string_view line) { reader.Line(line); }, endLine, endLine);
+  const char* readLimit;
+  for (std::string_view piece; !(piece = pieces.Next(readLimit)).empty();) {
+    reader.SetReadLimit(readLimit);
+    ForEachLine(piece, [&](std::string_view line) { reader.Line(line); }, endLine, endLine);
+  }
+}
+
+void ReadFrameSubs(std::string_view bytes, TSubReading& reading, TSubReadPath path) {
+  TWholeSubBytes whole(bytes);
+  ReadFrameSubs(whole, reading, path);
 }

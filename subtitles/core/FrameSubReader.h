@@ -11,3 +11,5 @@
 // number beyond 32 bits; the entries before it stay.
 void ReadFrameSubs(std::string_view bytes, TSubReading& reading,
                    TSubReadPath path = TSubReadPath::Fast);
+// The same, the file's bytes given piece by piece.
+void ReadFrameSubs(TSubPieces& pieces, TSubReading& reading, TSubReadPath path = TSubReadPath::Fast);

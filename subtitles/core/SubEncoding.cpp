@@ -158,10 +158,9 @@ const unsigned char* SkipAsciiAndTwoByte(const unsigned char* p, const unsigned 
 
 }  // namespace
 
-bool IsMultiByteUtf8(std::string_view bytes) {
+bool IsValidUtf8(std::string_view bytes, bool& multiByte) {
   auto p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto end = p + bytes.size();
-  bool multiByte = false;
   while (p < end) {
 #if defined(__SSE2__)
     p = SkipAsciiAndTwoByte(p, end, multiByte);
@@ -181,7 +180,26 @@ bool IsMultiByteUtf8(std::string_view bytes) {
       p += length;
     }
   }
-  return multiByte;
+  return true;
+}
+
+bool IsMultiByteUtf8(std::string_view bytes) {
+  bool multiByte = false;
+  return IsValidUtf8(bytes, multiByte) && multiByte;
+}
+
+std::size_t FirstHighByte(std::string_view bytes) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= bytes.size(); i += 16) {
+    const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+    if (const int high = _mm_movemask_epi8(group)) {
+      return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(high)));
+    }
+  }
+#endif
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i;
 }
 
 bool HasUtf8Bom(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF"); }
@@ -243,20 +261,26 @@ TSubTextDecoder TakeTextEncoding(std::string_view& bytes, const TLegacyCodePage&
     return TSubTextDecoder::Utf8();
   }
   if (IsMultiByteUtf8(bytes)) return TSubTextDecoder::Utf8();
-  if (legacy.Detect) {
-    // Only the upper half differs between code pages: a file without it reads
-    // the same in all. A stretch of text from its first national letters (a
-    // few hundred subtitle lines) tells the code page as well as the whole
-    // file would, and the detector reads only some megabytes a second.
-    const auto high = std::find_if(bytes.begin(), bytes.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (high != bytes.end()) {
-      constexpr std::size_t kBefore = 1024, kSample = 32u << 10;
-      const auto from = static_cast<std::size_t>(high - bytes.begin());
-      const std::size_t start = from > kBefore ? from - kBefore : 0;
-      if (const std::optional<QByteArray> detected = DetectLegacyCodePage(bytes.substr(start, kSample))) {
-        return TSubTextDecoder::Legacy(*detected);
-      }
+  const std::size_t high = FirstHighByte(bytes);
+  const TDetectionSample sample = DetectionSample(high);
+  return LegacyDecoder(high == bytes.size() ? std::string_view() : bytes.substr(sample.Start, sample.Length),
+                       legacy);
+}
+
+TDetectionSample DetectionSample(std::size_t high) {
+  // Only the upper half differs between code pages: a file without it reads
+  // the same in all. A stretch of text from its first national letters (a
+  // few hundred subtitle lines) tells the code page as well as the whole
+  // file would, and the detector reads only some megabytes a second.
+  constexpr std::size_t kBefore = 1024, kSample = 32u << 10;
+  const std::size_t start = high > kBefore ? high - kBefore : 0;
+  return {start, kSample};
+}
+
+TSubTextDecoder LegacyDecoder(std::string_view sample, const TLegacyCodePage& legacy) {
+  if (legacy.Detect && !sample.empty()) {
+    if (const std::optional<QByteArray> detected = DetectLegacyCodePage(sample)) {
+      return TSubTextDecoder::Legacy(*detected);
     }
   }
   return TSubTextDecoder::Legacy(legacy.CodePage);

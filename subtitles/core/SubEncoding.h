@@ -24,6 +24,12 @@ QByteArray SystemLegacyCodePage();
 
 // Whether bytes are valid UTF-8 holding at least one multi-byte character.
 bool IsMultiByteUtf8(std::string_view bytes);
+// Whether bytes are valid UTF-8; sets multiByte when they hold a multi-byte
+// character. Bytes split where a character starts check as the whole does.
+bool IsValidUtf8(std::string_view bytes, bool& multiByte);
+
+// The position of the first byte from 128, or the size when there is none.
+std::size_t FirstHighByte(std::string_view bytes);
 
 class TSubTextDecoder {
  public:
@@ -52,6 +58,18 @@ struct TLegacyCodePage {
   QByteArray CodePage;
   bool Detect = true;
 };
+
+// The stretch of a single-byte file that its code page is found from, when
+// the first byte from 128 is at offset high: start and length, cut by the
+// file's end.
+struct TDetectionSample {
+  std::size_t Start;
+  std::size_t Length;
+};
+TDetectionSample DetectionSample(std::size_t high);
+
+// The decoder of a single-byte file whose detection sample is sample.
+TSubTextDecoder LegacyDecoder(std::string_view sample, const TLegacyCodePage& legacy);
 
 // Chooses the decoder of a whole file and skips a UTF-8 byte-order mark at the
 // start of bytes.

@@ -1,5 +1,6 @@
 #pragma once
-// Reading a subtitle file's bytes. The file is open only inside these calls.
+// Reading a subtitle file's bytes. The file is open only inside these calls, or
+// while a TSubFile lives.
 
 #include <QString>
 #include <cstddef>
@@ -8,20 +9,7 @@
 #include <string>
 #include <string_view>
 
-// The bytes of a whole file, in a buffer that is not filled before it is
-// read into: for a long file, filling it first costs as much as the read.
-class TSubFileBytes {
- public:
-  std::string_view View() const { return std::string_view(data_.get(), size_); }
-
- private:
-  friend TSubFileBytes ReadSubFileBytes(const QString& path);
-  std::unique_ptr<char[]> data_;
-  std::size_t size_ = 0;
-};
-
-// The largest subtitle file that is read. Real ones are under a few megabytes;
-// the whole file is held in memory while it is read.
+// The largest subtitle file that is read. Real ones are under a few megabytes.
 inline constexpr std::int64_t kMaxSubFileBytes = std::int64_t{256} << 20;
 
 // Refuses, without opening it, a file that is no regular file (a symbolic link
@@ -29,10 +17,35 @@ inline constexpr std::int64_t kMaxSubFileBytes = std::int64_t{256} << 20;
 // file passes: reading it reports it.
 void CheckSubFile(const QString& path);
 
-// The whole file. Raises EInOutError: "File not found" for a missing file,
-// "File access denied" for one that may not be read, the messages of
-// CheckSubFile, "Too many open files", or "Disk read error".
-TSubFileBytes ReadSubFileBytes(const QString& path);
-
-// At most the first count bytes of the file, with the same errors.
+// At most the first count bytes of the file. Raises EInOutError: "File not
+// found" for a missing file, "File access denied" for one that may not be
+// read, the messages of CheckSubFile, "Too many open files", or "Disk read
+// error".
 std::string ReadSubFileStart(const QString& path, std::size_t count);
+
+// A subtitle file open for reading, closed when the object goes. Opening
+// raises what ReadSubFileStart raises for a missing, unreadable, irregular or
+// too large file; reading raises "Disk read error", or the size message once
+// more than maxBytes have been read (a file that grows while it is read).
+class TSubFile {
+ public:
+  explicit TSubFile(const QString& path, std::int64_t maxBytes = kMaxSubFileBytes);
+  ~TSubFile();
+  TSubFile(const TSubFile&) = delete;
+  TSubFile& operator=(const TSubFile&) = delete;
+
+  // The size when it was opened.
+  std::int64_t Size() const { return size_; }
+  // The next bytes from where the last Read ended, up to count: fewer only
+  // at the end of the file.
+  std::size_t Read(char* buffer, std::size_t count);
+  // Up to count bytes from offset on, wherever Read stands.
+  std::size_t ReadAt(char* buffer, std::size_t count, std::int64_t offset);
+
+ private:
+  QString path_;
+  std::int64_t maxBytes_;
+  int fd_ = -1;
+  std::int64_t size_ = 0;
+  std::int64_t read_ = 0;  // by Read
+};

@@ -150,6 +150,7 @@ char* CopyText(char* o, std::string_view run, const char* readLimit, const TText
   const char* p = run.data();
   const char* const end = p + run.size();
   while (p != end) {
+    const char* single = p + 1;  // bytes up to here are taken one at a time
 #if defined(__SSE2__)
     if (readLimit - p >= 16) {
       const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -159,6 +160,10 @@ char* CopyText(char* o, std::string_view run, const char* readLimit, const TText
       if (left < 16) plain = (plain | 0xFFFFu << left) & 0xFFFFu;  // past the run: nothing to stop at
       const std::size_t copied = plain == 0xFFFFu ? std::min<std::size_t>(16, left)
                                                   : static_cast<std::size_t>(__builtin_ctz(~plain));
+      // The rest of a group that held a byte to drop or decode goes one byte
+      // at a time: in a single-byte file's national text most bytes are such
+      // bytes, and testing a group again for each would cost far more.
+      single = p + std::min<std::size_t>(16, left);
       p += copied;
       o += copied;
       if (p == end) break;
@@ -166,12 +171,16 @@ char* CopyText(char* o, std::string_view run, const char* readLimit, const TText
     }
 #endif
     // A byte to drop, to decode, or a bar.
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (stopAtBar && c == '|') break;
-    const std::array<char, 4>& utf8 = table.Utf8[c];
-    std::memcpy(o, utf8.data() + 1, 3);  // copying three is cheaper than looping
-    o += utf8[0];
-    ++p;
+    for (; p != single; ++p) {
+      const unsigned char c = static_cast<unsigned char>(*p);
+      if (stopAtBar && c == '|') {
+        read = static_cast<std::size_t>(p - run.data());
+        return o;
+      }
+      const std::array<char, 4>& utf8 = table.Utf8[c];
+      std::memcpy(o, utf8.data() + 1, 3);  // copying three is cheaper than looping
+      o += utf8[0];
+    }
   }
   read = static_cast<std::size_t>(p - run.data());
   return o;

@@ -30,8 +30,8 @@ constexpr std::size_t RoundUp(std::size_t length, std::size_t unit) {
 
 }  // namespace
 
-// Ordered so that a node takes 40 bytes: every entry of a huge file pays for each.
-static_assert(sizeof(ListRecordSub) == 40);
+// Ordered so that a node takes 24 bytes: every entry of a huge file pays for each.
+static_assert(sizeof(ListRecordSub) == 24);
 
 DataRecordSub ListRecordSub::Record() const {
   const SubRecordView d = Data();
@@ -121,15 +121,23 @@ const ListRecordSub& TSubList::Link(const std::string* fileName, const uint32_t 
   // sum that reads several at once waits for those stores (measured: four
   // times slower, over the whole reading).
   std::size_t textLength = 0;
-  for (int i = 0; i < 5; ++i) {
-    node.lengths_[i] = lengths[i];
-    textLength += lengths[i];
+  for (int i = 0; i < 5; ++i) textLength += lengths[i];
+  std::size_t length = sizeof(ListRecordSub) + textLength;
+  if (ListRecordSub::FitInWord(lengths)) {
+    node.lengths_ = ListRecordSub::Word(lengths);
+  } else {
+    // Rare (a line of hundreds of bytes): the texts move up to make way.
+    char* const texts = piece + sizeof(ListRecordSub);
+    std::memmove(texts + kLongLengths, texts, textLength);
+    std::memcpy(texts, lengths, kLongLengths);
+    node.lengths_ = ListRecordSub::kLengthsBefore;
+    length += kLongLengths;
   }
   node.Next = head_;
   node.Reading = reading_;
   head_ = &node;
   ++size_;
-  Commit(sizeof(ListRecordSub) + textLength);
+  Commit(length);
   return node;
 }
 
@@ -170,7 +178,9 @@ void TSubList::TStartArray::Grow() {
 void TSubList::AddWritten(const std::string* fileName, const uint32_t (&lengths)[5]) {
   const ListRecordSub& node = Link(fileName, lengths);
   int32_t frame;
-  if (FrameText(node.Text(), node.lengths_[0], frame)) IndexFrame(node, frame);
+  uint32_t texts[5];
+  const char* const start = node.Texts(texts);
+  if (FrameText(start, texts[0], frame)) IndexFrame(node, frame);
 }
 
 void TSubList::NewRun(const std::string* fileName) {

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -44,14 +45,15 @@ class TSubList;
 class ListRecordSub {
  public:
   SubRecordView Data() const {
-    const char* p = Text();
+    uint32_t lengths[5];
+    const char* p = Texts(lengths);
     SubRecordView data;
     data.SubFileName = QUtf8StringView(fileName_->data(), static_cast<qsizetype>(fileName_->size()));
     QUtf8StringView* fields[] = {&data.StartFrame, &data.EndFrame, &data.Line1, &data.Line2,
                                  &data.Line3};
     for (int i = 0; i < 5; ++i) {
-      *fields[i] = QUtf8StringView(p, static_cast<qsizetype>(lengths_[i]));
-      p += lengths_[i];
+      *fields[i] = QUtf8StringView(p, static_cast<qsizetype>(lengths[i]));
+      p += lengths[i];
     }
     return data;
   }
@@ -63,8 +65,33 @@ class ListRecordSub {
  private:
   friend class TSubList;  // makes the nodes
 
-  // Start, end and the three lines, one after the other, right after the node.
-  const char* Text() const { return reinterpret_cast<const char*>(this + 1); }
+  // The lengths of the five texts in one word, for texts as short as nearly
+  // all are: start and end up to 15 bytes (bits 0-3, 4-7), line 1 and 2 up
+  // to 255 (8-15, 16-23), line 3 up to 127 (24-30). Any longer, bit 31 is
+  // set and the five lengths stand before the texts.
+  static constexpr uint32_t kLengthsBefore = 1u << 31;
+  static bool FitInWord(const uint32_t (&lengths)[5]) {
+    return lengths[0] < 16 && lengths[1] < 16 && lengths[2] < 256 && lengths[3] < 256 && lengths[4] < 128;
+  }
+  static uint32_t Word(const uint32_t (&lengths)[5]) {
+    return lengths[0] | lengths[1] << 4 | lengths[2] << 8 | lengths[3] << 16 | lengths[4] << 24;
+  }
+
+  // Start, end and the three lines, one after the other, right after the node
+  // (after their lengths where those stand there); lengths gets theirs.
+  const char* Texts(uint32_t (&lengths)[5]) const {
+    const char* p = reinterpret_cast<const char*>(this + 1);
+    if (lengths_ & kLengthsBefore) {
+      std::memcpy(lengths, p, sizeof lengths);
+      return p + sizeof lengths;
+    }
+    lengths[0] = lengths_ & 15;
+    lengths[1] = lengths_ >> 4 & 15;
+    lengths[2] = lengths_ >> 8 & 255;
+    lengths[3] = lengths_ >> 16 & 255;
+    lengths[4] = lengths_ >> 24;
+    return p;
+  }
 
   const std::string* fileName_ = nullptr;  // shared by the entries of a reading
 
@@ -73,7 +100,7 @@ class ListRecordSub {
   uint32_t Reading = 0;  // which reading of a file added it
 
  private:
-  uint32_t lengths_[5] = {};
+  uint32_t lengths_ = 0;
 };
 
 class TSubList {
@@ -98,7 +125,8 @@ class TSubList {
   // most maxLength bytes; AddWritten then adds the entry, with the texts'
   // lengths, in front of the head. Nothing else may be added in between.
   char* EntryRoom(std::size_t maxLength) {
-    return Reserve(sizeof(ListRecordSub) + maxLength) + sizeof(ListRecordSub);
+    // With room for the lengths before the texts, should they need it.
+    return Reserve(sizeof(ListRecordSub) + kLongLengths + maxLength) + sizeof(ListRecordSub);
   }
   void AddWritten(const std::string* fileName, const uint32_t (&lengths)[5]);
   // The same for a start written as the decimal text of frame, which the
@@ -132,6 +160,7 @@ class TSubList {
   // Room for a node and its texts, 8-byte aligned, of at most length bytes;
   // Commit then says how much of it the node and texts took.
   char* Reserve(std::size_t length);
+  static constexpr std::size_t kLongLengths = 5 * sizeof(uint32_t);
   void Commit(std::size_t length);
   char* NewBlock(std::size_t length);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "subtitles/core/SubEncoding.h"
 #include "subtitles/core/SubLines.h"
@@ -20,7 +21,33 @@ struct TSubReading {
   TSubList& List;
   QUtf8StringView SubFileName;  // of every entry of the file
   int32_t& LastEndFrame;        // the end frame read last
+  // May change between pieces (see TSubPieces), but not in what the bytes
+  // handed out before the change make.
   const TSubTextDecoder& Text;
+};
+
+// The bytes of a file as a reader goes through them: pieces of whole lines,
+// each with its line end, in order; only the last one may end inside a line,
+// where the file ends.
+class TSubPieces {
+ public:
+  virtual ~TSubPieces() = default;
+  // The next piece, empty after the last. readLimit becomes the end of the
+  // bytes that may be read around it (at or after the piece's end).
+  virtual std::string_view Next(const char*& readLimit) = 0;
+};
+
+// The bytes of a whole file at once.
+class TWholeSubBytes final : public TSubPieces {
+ public:
+  explicit TWholeSubBytes(std::string_view bytes) : bytes_(bytes) {}
+  std::string_view Next(const char*& readLimit) override {
+    readLimit = bytes_.data() + bytes_.size();
+    return std::exchange(bytes_, std::string_view());
+  }
+
+ private:
+  std::string_view bytes_;
 };
 
 // The three text lines of an entry, in UTF-8, in one buffer: line 1, then

@@ -6,6 +6,7 @@
 #include "subtitles/core/FrameSubReader.h"
 #include "subtitles/core/SubEncoding.h"
 #include "subtitles/core/SubFile.h"
+#include "subtitles/core/SubFilePieces.h"
 #include "subtitles/core/TimeSubReader.h"
 
 namespace {
@@ -63,20 +64,18 @@ void TSubtitleStore::LoadTimeSubs(const QString& path, const TSubRateSources* so
 }
 
 void TSubtitleStore::ReadFile(const QString& path, bool timeBased) {
-  const TSubFileBytes bytes = ReadSubFileBytes(path);  // closed once read
+  TSubFilePieces pieces(path, legacy_);  // open until the reading ends
   dataSub_.StartFrame.clear();
   dataSub_.EndFrame.clear();
   EmptyLines();
   lastEndFrame_ = kFirstLastEndFrame;
   subList_.BeginReading(dataSub_.SubFileName);
-  std::string_view text = bytes.View();
-  const TSubTextDecoder decoder = TakeTextEncoding(text, legacy_);
   const QByteArray name = dataSub_.SubFileName.toUtf8();
-  TSubReading reading{subList_, QUtf8StringView(name), lastEndFrame_, decoder};
+  TSubReading reading{subList_, QUtf8StringView(name), lastEndFrame_, pieces.Decoder()};
   if (timeBased) {
-    ReadTimeSubs(text, reading, rate_);
+    ReadTimeSubs(pieces, reading, rate_);
   } else {
-    ReadFrameSubs(text, reading);
+    ReadFrameSubs(pieces, reading);
   }
 }
 

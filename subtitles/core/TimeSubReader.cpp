@@ -164,13 +164,14 @@ constexpr std::size_t kFrameDigits = 11;
 
 class TTimeBlockReader {
  public:
-  TTimeBlockReader(TSubReading& reading, const TSubRate& rate, TSubReadPath path,
-                   const char* readLimit)
+  TTimeBlockReader(TSubReading& reading, const TSubRate& rate, TSubReadPath path)
       : reading_(reading),
         rate_(rate),
         text_(reading.Text.TextTable()),
-        shortcuts_(path == TSubReadPath::Fast),
-        readLimit_(readLimit) {}
+        shortcuts_(path == TSubReadPath::Fast) {}
+
+  // Before each piece: the end of the bytes that may be read around it.
+  void SetReadLimit(const char* readLimit) { readLimit_ = readLimit; }
 
   // Before each line: where a block starts, a whole block of the usual form
   // is read at once. Returns the start of the line after it, or p.
@@ -433,7 +434,7 @@ class TTimeBlockReader {
   // Whole blocks at once: only while times can be turned into frames, so
   // that no block read at once could have raised an error.
   const bool blockShortcut_ = shortcuts_ && rate_.MsPerFrame != 0;
-  const char* const readLimit_;  // the end of the file's bytes
+  const char* readLimit_ = nullptr;  // the end of the piece's bytes
   bool atBlockStart_ = true;  // every mark, field and text as at the start of the file
   TSubEntryBytes entry_;  // only its lines: the numbers are worked out as texts
   TTimeFields time_;
@@ -448,12 +449,22 @@ class TTimeBlockReader {
 
 }  // namespace
 
+void ReadTimeSubs(TSubPieces& pieces, TSubReading& reading, const TSubRate& rate,
+                  TSubReadPath path) {
+  TTimeBlockReader block(reading, rate, path);
+  const char* readLimit;
+  for (std::string_view piece; !(piece = pieces.Next(readLimit)).empty();) {
+    block.SetReadLimit(readLimit);
+    const char* const end = piece.data() + piece.size();
+    ForEachLine(
+        piece, [&](const char* start) { return block.WholeBlocks(start, end); },
+        [&](std::string_view line) { block.Line(line); }, [&] { block.EndLine(); },
+        [&] { block.EndCutLine(); });
+  }
+}
+
 void ReadTimeSubs(std::string_view bytes, TSubReading& reading, const TSubRate& rate,
                   TSubReadPath path) {
-  TTimeBlockReader block(reading, rate, path, bytes.data() + bytes.size());
-  const char* const end = bytes.data() + bytes.size();
-  ForEachLine(
-      bytes, [&](const char* start) { return block.WholeBlocks(start, end); },
-      [&](std::string_view line) { block.Line(line); }, [&] { block.EndLine(); },
-      [&] { block.EndCutLine(); });
+  TWholeSubBytes whole(bytes);
+  ReadTimeSubs(whole, reading, rate, path);
 }

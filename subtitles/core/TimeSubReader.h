@@ -18,3 +18,6 @@
 // stay.
 void ReadTimeSubs(std::string_view bytes, TSubReading& reading, const TSubRate& rate,
                   TSubReadPath path = TSubReadPath::Fast);
+// The same, the file's bytes given piece by piece.
+void ReadTimeSubs(TSubPieces& pieces, TSubReading& reading, const TSubRate& rate,
+                  TSubReadPath path = TSubReadPath::Fast);

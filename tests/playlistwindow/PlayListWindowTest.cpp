@@ -1,9 +1,12 @@
 // The play-list window: its lists, Add and Clear All, Cancel and the close box.
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
 #include "PlayListFixture.h"
+#include "platform/BusyCursor.h"
 #include "support/Files.h"
 #include "playlist/AddFiles.h"
 
@@ -32,6 +35,29 @@ TEST_F(PlayListTest, AddingEnablesTheListsAndShowSubtitles) {
   EXPECT_TRUE(MainForm->mnShowSub->isEnabled());
   EXPECT_EQ(OpenForm->Subs.SubList().Size(), 1u);
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PlayListTest, TheBusyCursorOfReadingASubtitleFileGoesHoweverTheReadingEnds) {
+  {
+    BusyCursor busy;
+    busy.ShowNow();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  Put("m1_25fps.mpg", "Matrix.mpg");
+  Put("m1_25fps.mpg", "Bad.mpg");
+  ASSERT_TRUE(WriteFile(folder.filePath("Matrix.sub"), "{10}{50}Hello\r\n"));
+  ASSERT_TRUE(WriteFile(folder.filePath("Bad.sub"), "{10}{50}Hello\r\n{99999999999}{1}x\r\n"));
+  Add("Matrix.mpg");
+  Add("Bad.mpg");
+  Add("Matrix.sub");
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  Add("Bad.sub");
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(errors.size(), 1);
 }
 
 TEST_F(PlayListTest, ClearAllAsksFirstAndKeepsTheRecords) {

@@ -79,7 +79,7 @@ TEST(ReadFailureFile, FilesOverTheLimitAreRefusedUnread) {
                                  : "";
     EXPECT_EQ(ErrorOf([&] { CheckSubFile(path); }), expected);
     if (!expected.isEmpty()) {
-      EXPECT_EQ(ErrorOf([&] { ReadSubFileBytes(path); }), expected);
+      EXPECT_EQ(ErrorOf([&] { TSubFile file(path); }), expected);
     }
   }
 }

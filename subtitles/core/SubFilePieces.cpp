@@ -1,0 +1,119 @@
+#include "subtitles/core/SubFilePieces.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "subtitles/core/SubBytes.h"
+
+TSubFilePieces::TSubFilePieces(const QString& path, TLegacyCodePage legacy, std::int64_t maxBytes,
+                               std::size_t pieceBytes)
+    : file_(path, maxBytes), legacy_(std::move(legacy)) {
+  // One byte more than a file that fits holds, so that the first read also
+  // finds its end; at least a byte-order mark's worth.
+  const auto fitting =
+      static_cast<std::size_t>(std::min<std::int64_t>(file_.Size(), static_cast<std::int64_t>(pieceBytes)));
+  capacity_ = std::max<std::size_t>(fitting, 3) + 1;
+  Grow();
+  Fill();
+  if (HasUtf8Bom(std::string_view(buffer_.get(), end_))) {
+    begin_ = 3;
+    offset_ = 3;
+    decided_ = true;
+  }
+}
+
+void TSubFilePieces::Grow() {
+  char* const grown = static_cast<char*>(std::realloc(buffer_.get(), capacity_));
+  if (!grown) throw std::bad_alloc();
+  (void)buffer_.release();
+  buffer_.reset(grown);
+}
+
+void TSubFilePieces::Fill() {
+  if (begin_ != 0) {
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == capacity_) {
+    // A line longer than the buffer: it grows to hold the line.
+    capacity_ *= 2;
+    Grow();
+  }
+  char* const from = buffer_.get() + end_;
+  const std::size_t wanted = capacity_ - end_;
+  const std::size_t read = file_.Read(from, wanted);
+  // Ctrl-Z ends a subtitle file: nothing after it is read as text.
+  if (const void* ctrlZ = std::memchr(from, subbytes::kCtrlZ, read)) {
+    end_ += static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - from);
+    atEnd_ = true;
+  } else {
+    end_ += read;
+    atEnd_ = read < wanted;
+  }
+}
+
+std::string_view TSubFilePieces::Next(const char*& readLimit) {
+  std::size_t length = 0;
+  for (;;) {
+    const char* const from = buffer_.get() + begin_;
+    if (atEnd_) {
+      length = end_ - begin_;
+      break;
+    }
+    if (const void* lf = ::memrchr(from, subbytes::kLF, end_ - begin_)) {
+      length = static_cast<std::size_t>(static_cast<const char*>(lf) - from) + 1;
+      break;
+    }
+    Fill();
+  }
+  const std::string_view piece(buffer_.get() + begin_, length);
+  if (!decided_) {
+    const std::size_t high = FirstHighByte(piece);
+    if (high != piece.size()) {
+      Decide(piece, offset_ + static_cast<std::int64_t>(length), offset_ + static_cast<std::int64_t>(high));
+    }
+  }
+  begin_ += length;
+  offset_ += static_cast<std::int64_t>(length);
+  readLimit = buffer_.get() + end_;
+  return piece;
+}
+
+void TSubFilePieces::Decide(std::string_view piece, std::int64_t pieceEnd, std::int64_t high) {
+  decided_ = true;
+  // The pieces before were ASCII. As one string, the file is UTF-8 when this
+  // piece is and all that follows it (after the Ctrl-Z too): that is read in
+  // chunks, each ending where a character starts.
+  bool multiByte = false;
+  bool utf8 = IsValidUtf8(piece, multiByte);
+  if (utf8) {
+    constexpr std::size_t kChunk = 1 << 20;
+    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
+    for (std::int64_t at = pieceEnd; utf8;) {
+      const std::size_t read = file_.ReadAt(chunk.get(), kChunk, at);
+      if (read == 0) break;
+      std::size_t checked = read;
+      if (read == kChunk) {
+        checked = read - 1;
+        while (checked > 0 && (static_cast<unsigned char>(chunk[checked]) & 0xC0) == 0x80) --checked;
+        if (checked == 0) checked = read;  // no character starts in it: no UTF-8 anyway
+      }
+      utf8 = IsValidUtf8(std::string_view(chunk.get(), checked), multiByte);
+      at += static_cast<std::int64_t>(checked);
+    }
+  }
+  if (utf8) {
+    decoder_ = TSubTextDecoder::Utf8();
+    return;
+  }
+  std::string sample;
+  if (legacy_.Detect) {
+    const TDetectionSample where = DetectionSample(static_cast<std::size_t>(high));
+    sample.resize(where.Length);
+    sample.resize(file_.ReadAt(sample.data(), where.Length, static_cast<std::int64_t>(where.Start)));
+  }
+  decoder_ = LegacyDecoder(sample, legacy_);
+}

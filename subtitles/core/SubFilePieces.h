@@ -1,0 +1,56 @@
+#pragma once
+// A subtitle file read piece by piece, so that the whole file is never held
+// in memory: a file of hundreds of megabytes then costs its list and one
+// piece. The pieces make exactly what the whole file would, encoding included
+// (see TakeTextEncoding).
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "subtitles/core/SubEncoding.h"
+#include "subtitles/core/SubFile.h"
+#include "subtitles/core/SubReading.h"
+
+class TSubFilePieces final : public TSubPieces {
+ public:
+  // Opens the file and reads its first piece, with the errors of TSubFile.
+  // Pieces hold at most pieceBytes, more only for a line that is longer.
+  explicit TSubFilePieces(const QString& path, TLegacyCodePage legacy,
+                          std::int64_t maxBytes = kMaxSubFileBytes,
+                          std::size_t pieceBytes = std::size_t{1} << 20);
+
+  // The decoder of the file's text. Until the first byte from 128 it is only
+  // provisional (ASCII reads the same in every encoding); the piece holding
+  // that byte is handed out once the whole file has decided it.
+  const TSubTextDecoder& Decoder() const { return decoder_; }
+
+  // Pieces end after a line feed, which no line end spans, or where the file
+  // ends; a Ctrl-Z ends the file.
+  std::string_view Next(const char*& readLimit) override;
+
+ private:
+  // Fills the buffer after the bytes kept from the last piece.
+  void Fill();
+  // Gives the buffer capacity_ bytes, keeping what it holds.
+  void Grow();
+  // Chooses the encoding for a piece whose byte at offset `high` of the file is
+  // the first from 128: UTF-8 if the piece and everything after it are UTF-8.
+  void Decide(std::string_view piece, std::int64_t pieceEnd, std::int64_t high);
+
+  TSubFile file_;
+  TLegacyCodePage legacy_;
+  TSubTextDecoder decoder_ = TSubTextDecoder::Utf8();
+  bool decided_ = false;
+  struct TFree {
+    void operator()(char* p) const { std::free(p); }
+  };
+  std::unique_ptr<char, TFree> buffer_;  // grown with realloc, which moves a large one without a copy
+  std::size_t capacity_ = 0;
+  std::size_t begin_ = 0, end_ = 0;  // the bytes not handed out yet
+  std::int64_t offset_ = 0;          // of the file at begin_
+  bool atEnd_ = false;               // the file's end (or a Ctrl-Z) is in the buffer
+};
