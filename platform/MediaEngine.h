@@ -79,6 +79,9 @@ class MediaEngine : public QObject {
   // load command (the engine takes flags there and refuses unknown ones).
   void SetSeekDeadlineForTests(double seconds) { seekDeadlineSeconds_ = seconds; }
   void SetLoadArgumentsForTests(std::vector<QByteArray> arguments) { loadArguments_ = std::move(arguments); }
+  // Makes the engine give the open movie up on its own, as it does when it
+  // loses the file or its output: what follows is the program's own path.
+  void DropMovieForTests() { Command({"stop"}); }
 
  signals:
   // An open movie was dropped by the engine while playing (a read error, a

@@ -32,7 +32,13 @@ namespace {
 
 bool ShowSubChecked() { return MainForm->mnShowSub->isChecked(); }
 
-bool FastGuardPasses() { return ShowHideGuard(*MainForm->mpVideoPlayer, ShowSubChecked()); }
+// A movie the engine dropped is closed before the main window hears of it (its
+// report is queued): until then the state still reads Playing, and a tick has
+// nothing to read and no error to show, as the update tick.
+bool FastGuardPasses() {
+  const TMediaPlayer& player = *MainForm->mpVideoPlayer;
+  return ShowHideGuard(player, ShowSubChecked()) && player.IsOpen();
+}
 
 // Arms both fast timers together, so that they fire on the same wake-up, when
 // their guard can pass; stops them when it cannot.

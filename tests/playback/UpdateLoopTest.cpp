@@ -6,6 +6,8 @@
 
 #include "PlaybackFixture.h"
 #include "platform/ErrorBox.h"
+#include "platform/MediaEngine.h"
+#include "platform/MediaPlayer.h"
 #include "windows/NormalScreen.h"
 
 namespace {
@@ -106,16 +108,21 @@ TEST_F(PlaybackTest, AMovieDroppedByTheEngineIsReportedOnceAndNothingIsLoaded) {
   const QString movie = clips::Path("long120.mpg");
   List({movie});
   Play(movie);
-  Player().Close();
-  RunGuarded([] { MainForm->mpVideoPlayerFailed(QStringLiteral("The movie could not be read")); });
-  EXPECT_EQ(Shown(), "The movie could not be read.");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() > 500; }, 5000));
+  // The engine's end of the file reaches the main window through the player's signal.
+  Player().Engine().DropMovieForTests();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !errors.isEmpty(); }, 5000));
+  ASSERT_EQ(errors.size(), 1) << Shown();
+  EXPECT_TRUE(errors.first().contains(QStringLiteral("long120.mpg"))) << Shown();
+  const std::string shown = Shown();
+  EXPECT_FALSE(Player().IsOpen());
   EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
   EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
   EXPECT_EQ(MainForm->lbResolution->text(), "0");
   // Nothing is loaded, so Play has nothing to start and no timer reports it.
   MainForm->mnPlay->trigger();
   WaitForUpdateTick();
-  EXPECT_EQ(Shown(), "The movie could not be read.");
+  EXPECT_EQ(Shown(), shown);
   errors.clear();
   Play(movie);
 }
