@@ -1,6 +1,8 @@
 #include "subtitles/core/SubIndex.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <functional>
 
 #include "subtitles/core/SubNumber.h"
@@ -31,22 +33,25 @@ void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& i
   if (reading == 0) return;
   // A reading's entries stand together in the list, so the walk ends after them.
   // (A reading holds the entries of one file name only.)
-  bool inReading = false;
+  const ListRecordSub* first = list.Head();
+  while (first && first->Reading != reading) first = first->Next;
+  // Counted first, so that the arrays of a long file are not copied as they grow.
+  std::size_t count = 0;
+  for (const ListRecordSub* node = first; node && node->Reading == reading; node = node->Next) ++count;
+  index.SubStarts.reserve(count);
+  index.SubEnds.reserve(count);
   std::vector<TSubCover::TEntry> entries;
-  for (const ListRecordSub* node = list.Head(); node; node = node->Next) {
-    if (node->Reading != reading) {
-      if (inReading) break;
-      continue;
-    }
-    inReading = true;
+  entries.reserve(count);
+  for (const ListRecordSub* node = first; node && node->Reading == reading; node = node->Next) {
     const SubRecordView data = node->Data();
     index.SubStarts.push_back(FrameNumberOf(data.StartFrame));
     index.SubEnds.push_back(FrameNumberOf(data.EndFrame));
     // The show step looks entries up by the decimal text of their start, so a
     // start written otherwise (with leading zeros) is never shown; nor is it
     // after a jump.
-    const QByteArray start = QByteArray::number(index.SubStarts.back());
-    if (data.StartFrame == QUtf8StringView(start)) {
+    char digits[12];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), index.SubStarts.back());
+    if (data.StartFrame == QUtf8StringView(digits, written.ptr - digits)) {
       entries.push_back({index.SubStarts.back(), index.SubEnds.back(), node});
     }
   }
