@@ -10,7 +10,7 @@
 #include <string_view>
 
 // The largest subtitle file that is read. Real ones are under a few megabytes.
-inline constexpr std::int64_t kMaxSubFileBytes = std::int64_t{256} << 20;
+inline constexpr std::int64_t kMaxSubFileBytes = std::int64_t{512} << 20;
 
 // Refuses, without opening it, a file that is no regular file (a symbolic link
 // is followed) or larger than kMaxSubFileBytes, with EInOutError. A missing

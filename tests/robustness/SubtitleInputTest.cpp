@@ -169,9 +169,9 @@ auto Sparse(off_t size) {
 
 const RefusedCase kRefusedCases[] = {
     {"TwoGigabytes", Sparse(off_t{2} << 30),
-     "\"bad.sub\" is not read: it holds 2048 MB, and a subtitle file may hold at most 256 MB."},
-    {"OneByteOverTheLimit", Sparse((off_t{256} << 20) + 1),
-     "\"bad.sub\" is not read: it holds 257 MB, and a subtitle file may hold at most 256 MB."},
+     "\"bad.sub\" is not read: it holds 2048 MB, and a subtitle file may hold at most 512 MB."},
+    {"OneByteOverTheLimit", Sparse((off_t{512} << 20) + 1),
+     "\"bad.sub\" is not read: it holds 513 MB, and a subtitle file may hold at most 512 MB."},
     {"Fifo",
      [](const QByteArray& path) {
        ::unlink(path.constData());

@@ -75,7 +75,7 @@ TEST(ReadFailureFile, FilesOverTheLimitAreRefusedUnread) {
   for (const std::int64_t size : {kMaxSubFileBytes, kMaxSubFileBytes + 1}) {
     ASSERT_TRUE(QFile::resize(path, size));
     const QString expected = size > kMaxSubFileBytes
-                                 ? "\"big.sub\" is not read: it holds 257 MB, and a subtitle file may hold at most 256 MB"
+                                 ? "\"big.sub\" is not read: it holds 513 MB, and a subtitle file may hold at most 512 MB"
                                  : "";
     EXPECT_EQ(ErrorOf([&] { CheckSubFile(path); }), expected);
     if (!expected.isEmpty()) {
