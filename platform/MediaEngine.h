@@ -64,6 +64,10 @@ class MediaEngine : public QObject {
   // The engine's own clock, unclamped (tests check where a seek landed).
   double EngineSeconds() const { return GetDouble("time-pos").value_or(-1); }
 
+  // Whether the engine runs: always for a playing engine, only while a movie
+  // is open for a measuring one (tests read it).
+  bool Running() const { return handle_ != nullptr; }
+
   // Extra seeks made because the engine landed late (tests read it).
   int LateSeekRetries() const { return lateSeekRetries_; }
 
@@ -81,6 +85,9 @@ class MediaEngine : public QObject {
   struct LoadWatch;
   struct SeekWatch;
 
+  // The engine's handle and render context, and their end.
+  void Start();
+  void Shutdown();
   static void OnWakeup(void* self);
   void DrainEvents();
   void HandleEvent(const mpv_event& event);
@@ -99,6 +106,7 @@ class MediaEngine : public QObject {
   double FrameStart(int64_t ms) const;
   QString OpenFailure(const QString& path, int code, bool afterLoad) const;
 
+  Options options_;
   std::unique_ptr<MpvHandle> handle_;
   std::unique_ptr<VideoRenderer> renderer_;
   std::atomic<bool> wakeupQueued_{false};
