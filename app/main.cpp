@@ -9,8 +9,10 @@
 #include "app/MainForm.h"
 #include "app/desktop/DesktopLink.h"
 #include "app/desktop/QtTranslations.h"
+#include "platform/HeapArenas.h"
 
 int main(int argc, char** argv) {
+  LimitHeapArenas();
   QApplication app(argc, argv);
   // The playback engine refuses to start under a locale with a decimal comma.
   std::setlocale(LC_NUMERIC, "C");

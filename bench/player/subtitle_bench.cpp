@@ -57,6 +57,7 @@
 #include "BenchReport.h"
 #include "FirstFrameWatch.h"
 #include "platform/ErrorBox.h"
+#include "platform/HeapArenas.h"
 #include "platform/FileListBox.h"
 #include "platform/MediaEngine.h"
 #include "platform/MediaPlayerInterface.h"
@@ -265,6 +266,7 @@ void MeasureFor(double seconds, const char* key) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  LimitHeapArenas();
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   const QStringList args = QApplication::arguments().mid(1);
