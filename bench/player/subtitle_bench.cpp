@@ -32,6 +32,10 @@
 //                              and its subtitle file, the engine aside):
 //                              list_*_own_ok_us and so on, medians of 101;
 //                              and the navigator's listing of the folder
+//   folder COUNT               the navigator lists a folder of COUNT movie
+//                              files (empty ones), the play-list window open:
+//                              the listing's milliseconds and the longest
+//                              stall of the event loop meanwhile and after
 //   show MOVIE SUBTITLES MS    plays to MS, pauses and keeps running (for a
 //                              screenshot: tools/screenshot.sh with
 //                              ZEMBA_PLAYER naming a script that runs this)
@@ -254,6 +258,60 @@ int LongList(const QString& movie, int count) {
   return MainForm->mpVideoPlayer->IsOpen() ? 0 : Fail(QStringLiteral("the movie did not load"));
 }
 
+// The longest time the event loop did not come round, from a 10 ms timer's
+// lateness, while it runs.
+class StallWatch {
+ public:
+  StallWatch() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      longest_ = std::max(longest_, static_cast<double>(clock_.nsecsElapsed()) / 1e6 - kTickMs);
+      clock_.start();
+    });
+    clock_.start();
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.start(kTickMs);
+  }
+  double LongestMs() const { return longest_; }
+
+ private:
+  static constexpr int kTickMs = 10;
+  QTimer timer_;
+  QElapsedTimer clock_;
+  double longest_ = 0;
+};
+
+// The navigator lists a folder of `count` movie files, the play-list window
+// open: the listing's time (median of three, another folder listed between)
+// and the longest stall of the event loop from the first listing until two
+// seconds after the last (accessibility events are handled after it).
+int BigFolder(int count) {
+  QTemporaryDir dir, other;
+  for (int i = 0; i < count; ++i) {
+    QFile file(dir.filePath(QString::asprintf("movie %05d.mpg", i)));
+    if (!file.open(QIODevice::WriteOnly)) return Fail(QStringLiteral("cannot make files in ") + dir.path());
+  }
+  if (!MainForm->mnOpen->isChecked()) MainForm->mnOpenClick();
+  TFileListBox& navigator = *OpenForm->flbNavigator;
+  navigator.SetDirectory(other.path());
+  Settle(1000);
+  std::vector<double> times;
+  StallWatch stalls;
+  for (int round = 0; round < 3; ++round) {
+    QElapsedTimer clock;
+    clock.start();
+    navigator.SetDirectory(dir.path());
+    times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    if (navigator.Count() != count) return Fail(QStringLiteral("the navigator did not list every file"));
+    Settle(1000);
+    navigator.SetDirectory(other.path());
+    Settle(1000);
+  }
+  Report("folder_files", count);
+  Report("folder_list_ms", Median(times));
+  Report("folder_longest_stall_ms", stalls.LongestMs());
+  return 0;
+}
+
 // CPU time of `seconds` of doing nothing but what the program does by itself.
 void MeasureFor(double seconds, const char* key) {
   const double cpuBefore = CpuSeconds();
@@ -301,6 +359,8 @@ int main(int argc, char** argv) {
     QApplication::exec();
     MeasureFor(args[3].toDouble(), "paused_cpu_s");
     result = 0;
+  } else if (mode == QLatin1String("folder") && args.size() == 2 && args[1].toInt() > 0) {
+    result = BigFolder(args[1].toInt());
   } else if (mode == QLatin1String("longlist") && args.size() == 3 && args[2].toInt() > 0) {
     result = LongList(args[1], args[2].toInt());
   } else if (mode == QLatin1String("show") && args.size() == 4) {
