@@ -246,6 +246,12 @@ std::optional<int64_t> MediaEngine::GetInt(const char* name) const {
   return value;
 }
 
+MediaEngine::FrameDrops MediaEngine::Drops() const {
+  if (!handle_) return {};
+  return {GetInt("frame-drop-count").value_or(0), GetInt("decoder-frame-drop-count").value_or(0),
+          GetInt("vo-delayed-frame-count").value_or(0)};
+}
+
 void MediaEngine::RequireOpen() const {
   if (!open_) throw EMCIDeviceError(QStringLiteral("No MCI device open"));
 }

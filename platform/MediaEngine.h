@@ -64,6 +64,15 @@ class MediaEngine : public QObject {
   // The engine's own clock, unclamped (tests check where a seek landed).
   double EngineSeconds() const { return GetDouble("time-pos").value_or(-1); }
 
+  // Frames the engine dropped at the output and in the decoder, and frames it
+  // showed late, since the movie was opened (benchmarks read them).
+  struct FrameDrops {
+    int64_t output = 0;
+    int64_t decoder = 0;
+    int64_t delayed = 0;
+  };
+  FrameDrops Drops() const;
+
   // Whether the engine runs: always for a playing engine, only while a movie
   // is open for a measuring one (tests read it).
   bool Running() const { return handle_ != nullptr; }

@@ -3,16 +3,19 @@ import os
 import shutil
 
 # Command -> the Debian package that provides it.
-TOOLS = {"Xvfb": "xvfb", "mpv": "mpv", "ffmpeg": "ffmpeg"}
+TOOLS = {"Xvfb": "xvfb", "mpv": "mpv", "ffmpeg": "ffmpeg", "dbus-daemon": "dbus-daemon",
+         "/usr/libexec/at-spi-bus-launcher": "at-spi2-core"}
 
 PROGRAMS = {
     "subtitles": "bench/zemba-bench-subtitles",
     "player": "bench/player/zemba-subtitle-bench",
+    "listener": "bench/player/zemba-a11y-listener",
 }
 
 
 def missing_packages():
-    return sorted({package for command, package in TOOLS.items() if shutil.which(command) is None})
+    return sorted({package for command, package in TOOLS.items()
+                   if shutil.which(command) is None and not os.access(command, os.X_OK)})
 
 
 def programs(build):
@@ -32,6 +35,6 @@ def problems(build):
     _, absent = programs(build)
     if absent:
         lines.append("not built: " + " ".join(absent) +
-                     f"  (cmake --build {build} --target zemba-bench-subtitles zemba-subtitle-bench;"
+                     f"  (cmake --build {build} --target zemba-bench-subtitles zemba-subtitle-bench zemba-a11y-listener;"
                      " the first needs the Debian package libbenchmark-dev when configuring)")
     return lines

@@ -1,11 +1,13 @@
 // zemba-subtitle-bench MODE [MOVIE SUBTITLES] [ARG]
-//   play MOVIE SUBTITLES [hidden]
+//   play MOVIE SUBTITLES [hidden] [WIDTHxHEIGHT]
 //                              the whole player (its nine windows) plays MOVIE
 //                              once with SUBTITLES paired and shown (with
-//                              "Show Subtitles" unchecked: hidden); prints the
-//                              process's CPU time, the wall time, how many
-//                              subtitles came on screen and how often the show
-//                              timer woke
+//                              "Show Subtitles" unchecked: hidden), in a video
+//                              window of its normal size or the size given;
+//                              prints the process's CPU time, the wall time,
+//                              how many subtitles came on screen, how often
+//                              the show timer woke, the engine's counts of
+//                              dropped and late frames and the picture's width
 //   load MOVIE SUBTITLES ROUNDS
 //                              loads MOVIE ROUNDS times as a user does (the
 //                              play list opened, the movie selected, "OK"
@@ -61,8 +63,8 @@
 #include "BenchReport.h"
 #include "FirstFrameWatch.h"
 #include "platform/ErrorBox.h"
-#include "platform/HeapArenas.h"
 #include "platform/FileListBox.h"
+#include "platform/HeapArenas.h"
 #include "platform/MediaEngine.h"
 #include "platform/MediaPlayerInterface.h"
 #include "platform/MessageBoxes.h"
@@ -136,11 +138,12 @@ int LoadTimes(const QString& movie, const QString& subtitles, int rounds) {
   return 0;
 }
 
-int Play(const QString& movie, const QString& subtitles, bool shown) {
+int Play(const QString& movie, const QString& subtitles, bool shown, const QSize& window) {
   const double cpuBefore = CpuSeconds();
   QElapsedTimer wall;
   wall.start();
   if (!Load(movie, subtitles, shown)) return Fail(QStringLiteral("the movie did not load"));
+  if (window.isValid()) NormalScreenForm->resize(window);
   TMediaPlayer& player = *MainForm->mpVideoPlayer;
   // Counts the subtitles that come on screen; ends at the movie's end, before
   // the update tick starts the list again.
@@ -164,6 +167,11 @@ int Play(const QString& movie, const QString& subtitles, bool shown) {
   Report("play_wall_s", static_cast<double>(wall.elapsed()) / 1000.0);
   Report("subtitles_seen", seen);
   Report("show_ticks_per_s", ticks * 1000.0 / static_cast<double>(wall.elapsed()));
+  const MediaEngine::FrameDrops drops = player.Engine().Drops();
+  Report("frames_dropped", static_cast<double>(drops.output));
+  Report("decoder_frames_dropped", static_cast<double>(drops.decoder));
+  Report("frames_delayed", static_cast<double>(drops.delayed));
+  Report("picture_width", player.DisplayRect().width());
   return 0;
 }
 
@@ -340,8 +348,12 @@ int main(int argc, char** argv) {
   MainForm->show();
   int result = 2;
   const QString& mode = args[0];
-  if (mode == QLatin1String("play") && (args.size() == 3 || args.size() == 4)) {
-    result = Play(args[1], args[2], args.size() == 3 || args[3] != QLatin1String("hidden"));
+  if (mode == QLatin1String("play") && args.size() >= 3 && args.size() <= 5) {
+    // Optional after the files: "hidden", and the video window's client size.
+    const QStringList rest = args.mid(3);
+    const QStringList size = rest.isEmpty() ? QStringList() : rest.last().split(u'x');
+    const QSize window = size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+    result = Play(args[1], args[2], !rest.contains(QLatin1String("hidden")), window);
   } else if (mode == QLatin1String("load") && args.size() == 4 && args[3].toInt() > 0) {
     result = LoadTimes(args[1], args[2], args[3].toInt());
   } else if (mode == QLatin1String("idle") && args.size() == 2) {
