@@ -6,8 +6,8 @@
 //                              window of its normal size or the size given;
 //                              prints the process's CPU time, the wall time,
 //                              how many subtitles came on screen, how often
-//                              the show timer woke, the engine's counts of
-//                              dropped and late frames and the picture's width
+//                              the show timer woke and the engine's counts of
+//                              dropped and late frames
 //   load MOVIE SUBTITLES ROUNDS
 //                              loads MOVIE ROUNDS times as a user does (the
 //                              play list opened, the movie selected, "OK"
@@ -171,7 +171,6 @@ int Play(const QString& movie, const QString& subtitles, bool shown, const QSize
   Report("frames_dropped", static_cast<double>(drops.output));
   Report("decoder_frames_dropped", static_cast<double>(drops.decoder));
   Report("frames_delayed", static_cast<double>(drops.delayed));
-  Report("picture_width", player.DisplayRect().width());
   return 0;
 }
 
