@@ -10,8 +10,10 @@
 #include "app/MainForm.h"
 #include "app/desktop/DesktopLink.h"
 #include "app/core/QtTranslations.h"
+#include "platform/core/HeapArenas.h"
 
 int main(int argc, char** argv) {
+  LimitHeapArenas();
   QApplication app(argc, argv);
   // The playback engine refuses to start under a locale with a decimal comma.
   std::setlocale(LC_NUMERIC, "C");

@@ -22,6 +22,7 @@ import tempfile
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import checks, clips, machine, mpv, scale  # noqa: E402
+from harness.accessibility import AccessibilityBus  # noqa: E402
 from harness.processes import Failed  # noqa: E402
 from harness.table import Table  # noqa: E402
 from harness.xserver import Xvfb  # noqa: E402
@@ -29,6 +30,7 @@ from harness.zemba import Player, subtitle_benchmarks  # noqa: E402
 
 LOADS_PER_RUN = 6  # the first with the video window closed, as after start-up
 SLOW_RATE = 1_000_000  # bytes a second: a file on a slow network share
+BIG_FOLDER = 20000  # files in the folder the navigator lists
 
 
 def median(values):
@@ -64,40 +66,69 @@ def load_rows(table, player, movie, subtitles, description, env, rounds):
     return median(started_own)
 
 
-def play_rows(table, notes, player, movie, subtitles, description, env, xserver, rounds, hidden=False):
-    """Playing the clip once; with `hidden`, also ours with "Show Subtitles" unchecked."""
-    runs = {"zemba": [], "mpv": [], "hidden": []}
+def drops(run):
+    """Frames dropped (at the output and in the decoder) and shown late, all told."""
+    return sum(run.facts.get(key, 0) for key in ("frames_dropped", "decoder_frames_dropped", "frames_delayed"))
+
+
+def play_rows(table, notes, player, movie, subtitles, description, env, xserver, rounds, hidden=False,
+              window=None, a11y=None):
+    """Playing the clip once; with `hidden`, also ours with "Show Subtitles"
+    unchecked; with `window` (WIDTHxHEIGHT) in a video window of that size;
+    with `a11y` (an AccessibilityBus), also ours with it and a listener."""
+    runs = {"zemba": [], "mpv": [], "hidden": [], "a11y": []}
     for _ in range(rounds):
         # Turn about, so that a busy moment of the machine falls on all alike.
-        runs["zemba"].append(player.play(movie, subtitles, xserver))
+        runs["zemba"].append(player.play(movie, subtitles, xserver, window=window))
         if hidden:
-            runs["hidden"].append(player.play(movie, subtitles, xserver, hidden=True))
-        runs["mpv"].append(mpv.play(movie, subtitles, env, xserver))
+            runs["hidden"].append(player.play(movie, subtitles, xserver, hidden=True, window=window))
+        if a11y:
+            runs["a11y"].append(player.play(movie, subtitles, xserver, window=window, env=a11y.additions))
+        runs["mpv"].append(mpv.play(movie, subtitles, env, xserver, window=window or mpv.WINDOW))
 
     def med(name, value):
         return median([value(run) for run in runs[name]])
 
-    table.add(f"playback CPU, {description} with subtitles, process (s)",
+    where = f" in a {window} window" if window else ""
+    table.add(f"playback CPU, {description}{where} with subtitles, process (s)",
               med("zemba", lambda r: r.cpu_s), med("mpv", lambda r: r.cpu_s), digits=2)
     table.add("the same with the X server's CPU (s)",
               med("zemba", lambda r: r.cpu_s + r.x_cpu_s), med("mpv", lambda r: r.cpu_s + r.x_cpu_s), digits=2)
     if hidden:
         table.add('the same, zemba with "Show Subtitles" unchecked, process (s)',
                   med("hidden", lambda r: r.cpu_s), digits=2)
-    table.add(f"peak resident memory, playing {description} (MB)",
+    if a11y:
+        table.add("the same, zemba with an accessibility bus and a screen reader's listener, process (s)",
+                  med("a11y", lambda r: r.cpu_s), med("mpv", lambda r: r.cpu_s), digits=2)
+    table.add(f"peak resident memory, playing {description}{where} (MB)",
               med("zemba", lambda r: r.peak_mb), med("mpv", lambda r: r.peak_mb))
+    table.add("frames dropped or shown late, most of any run (output + decoder + late)",
+              max(drops(r) for r in runs["zemba"] + runs["hidden"] + runs["a11y"]),
+              max(drops(r) for r in runs["mpv"]), digits=0)
     notes.append(f"{description}: wall time of playing {med('zemba', lambda r: r.wall_s):.2f} s (zemba), "
                  f"{med('mpv', lambda r: r.wall_s):.2f} s (mpv); subtitles seen by zemba: "
                  + ", ".join(str(int(r.facts['subtitles_seen'])) for r in runs["zemba"]))
 
 
-def quiet_rows(table, player, movie, subtitles, env, rounds, seconds):
+def folder_rows(table, player, a11y, rounds):
+    plain = [player.folder(BIG_FOLDER) for _ in range(rounds)]
+    spoken = [player.folder(BIG_FOLDER, a11y.additions) for _ in range(rounds)]
+    table.add(f"navigator listing a folder of {BIG_FOLDER} files (ms)", median(t for t, _ in plain))
+    table.add("longest stall of the event loop while it lists and after (ms)", max(s for _, s in plain))
+    table.add("the same listing with an accessibility bus and a screen reader's listener (ms)",
+              median(t for t, _ in spoken))
+    table.add("longest stall of the event loop then (ms)", max(s for _, s in spoken))
+
+
+def quiet_rows(table, player, movie, subtitles, env, xserver, rounds, seconds):
     share = 100.0 / seconds
-    idle = [(player.idle_cpu(seconds), mpv.idle_cpu(env, seconds)) for _ in range(rounds)]
+    idle = [(player.idle(seconds, xserver), mpv.idle(env, seconds)) for _ in range(rounds)]
     paused = [(player.paused_cpu(movie, subtitles, seconds), mpv.paused_cpu(movie, subtitles, env, seconds))
               for _ in range(rounds)]
     table.add("idle CPU, no movie; mpv --idle --force-window (% of one core)",
-              share * median(o for o, _ in idle), share * median(t for _, t in idle), digits=2)
+              share * median(o[0] for o, _ in idle), share * median(t[0] for _, t in idle), digits=2)
+    table.add("peak resident memory, idle with the main window; mpv --idle --force-window (MB)",
+              median(o[1] for o, _ in idle), median(t[1] for _, t in idle))
     table.add("paused CPU; mpv --pause (% of one core)",
               share * median(o for o, _ in paused), share * median(t for _, t in paused), digits=2)
 
@@ -154,9 +185,13 @@ def main():
         mpeg2 = clips.make(folder, "mpeg2")
         own_clock = load_rows(table, player, *h264, env, args.rounds)
         notes.append(f"mpv's own log clock at its first frame: {own_clock:.1f} ms after its start-up began")
-        play_rows(table, notes, player, *h264, env, xserver, args.rounds)
-        play_rows(table, notes, player, *mpeg2, env, xserver, args.rounds, hidden=True)
-        quiet_rows(table, player, *mpeg2[:2], env, args.rounds, args.seconds)
+        big = clips.make(folder, "h264_1080p50")
+        with AccessibilityBus(programs["listener"], env) as a11y:
+            play_rows(table, notes, player, *h264, env, xserver, args.rounds, a11y=a11y)
+            play_rows(table, notes, player, *mpeg2, env, xserver, args.rounds, hidden=True)
+            play_rows(table, notes, player, *big, env, xserver, args.rounds, window="1280x720")
+            quiet_rows(table, player, *mpeg2[:2], env, xserver, args.rounds, args.seconds)
+            folder_rows(table, player, a11y, args.rounds)
         refusal_rows(table, notes, programs["player"], folder, env, args.rounds, programs["slow_read"], h264)
         scale.long_list_rows(table, notes, programs["player"], h264[0], env)
     print(f"\n## Figures (medians of {args.rounds} runs)\n")

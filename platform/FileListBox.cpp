@@ -1,22 +1,13 @@
 #include "platform/FileListBox.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-namespace {
+#include "platform/core/FolderFiles.h"
 
-// Names in ascending order with letter case ignored; names equal but for case
-// keep a fixed order between them.
-bool ComesBefore(const QString& a, const QString& b) {
-  const int c = QString::compare(a, b, Qt::CaseInsensitive);
-  return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
-}
+namespace {
 
 QStringList MaskPatterns(const QString& mask) {
   QStringList patterns;
@@ -40,29 +31,6 @@ class FixedHeightDelegate : public QStyledItemDelegate {
  private:
   int height_ = 0;
 };
-
-// Files whose names on disk are not valid UTF-8. QDir leaves them out, as their
-// decoded names (with replacement characters) lead nowhere. They are listed
-// under those decoded names all the same, so that the user sees them and
-// opening one says why it cannot be done; a decoded name that is already
-// another file's is left out, so an entry always opens the file it names.
-QStringList UndecodableNames(const QString& directory, const QStringList& patterns,
-                             const QStringList& listed) {
-  QStringList names;
-  DIR* dir = ::opendir(QFile::encodeName(directory).constData());
-  if (!dir) return names;
-  while (const dirent* entry = ::readdir(dir)) {
-    const QByteArray raw(entry->d_name);
-    const QString name = QFile::decodeName(raw);
-    if (raw.startsWith('.') || QFile::encodeName(name) == raw) continue;
-    struct stat info {};
-    if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (!QDir::match(patterns, name) || listed.contains(name) || names.contains(name)) continue;
-    names << name;
-  }
-  ::closedir(dir);
-  return names;
-}
 
 }  // namespace
 
@@ -89,13 +57,7 @@ void TFileListBox::SetDirectory(const QString& directory) {
 void TFileListBox::Reread() {
   Clear();
   if (directory_.isEmpty()) return;
-  // Without QDir::CaseSensitive the name filters ignore letter case; without
-  // QDir::Hidden and QDir::System hidden files and broken links stay out.
-  const QDir dir(directory_, QString(), QDir::NoSort, QDir::Files);
-  const QStringList patterns = MaskPatterns(mask_);
-  QStringList names = dir.entryList(patterns, QDir::Files, QDir::NoSort);
-  names << UndecodableNames(directory_, patterns, names);
-  std::sort(names.begin(), names.end(), ComesBefore);
+  QStringList names = FolderFiles(directory_, MaskPatterns(mask_));
   addItems(names);
   names_ = std::move(names);
 }
@@ -113,13 +75,13 @@ QString TFileListBox::Item(int index) const { return names_.value(index); }
 bool TFileListBox::Contains(const QString& name) const {
   // The order tells names apart by case as well, so an equal name stands
   // where the search ends.
-  const auto at = std::lower_bound(names_.cbegin(), names_.cend(), name, ComesBefore);
+  const auto at = std::lower_bound(names_.cbegin(), names_.cend(), name, FileNameComesBefore);
   return at != names_.cend() && *at == name;
 }
 
 int TFileListBox::Add(const QString& name) {
   // After every entry that does not come after the new one.
-  const auto at = std::upper_bound(names_.cbegin(), names_.cend(), name, ComesBefore);
+  const auto at = std::upper_bound(names_.cbegin(), names_.cend(), name, FileNameComesBefore);
   const int index = static_cast<int>(at - names_.cbegin());
   names_.insert(index, name);
   insertItem(index, name);

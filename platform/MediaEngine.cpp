@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -82,6 +83,9 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
       {"audio-fallback-to-null", "yes"},
   };
   if (!audio.isEmpty()) list.emplace_back("ao", audio);
+  // A measuring engine decodes one frame that nobody sees: one decoding
+  // thread does that as fast, without a context and frames per thread.
+  if (options.probe) list.emplace_back("vd-lavc-threads", QStringLiteral("1"));
   return list;
 }
 
@@ -101,23 +105,32 @@ struct MediaEngine::SeekWatch {
 };
 
 MediaEngine::MediaEngine(const Options& options, QObject* parent)
-    : QObject(parent),
-      handle_(std::make_unique<MpvHandle>(EngineOptions(options))),
-      seekDeadlineSeconds_(kSeekDeadlineSeconds) {
+    : QObject(parent), options_(options), seekDeadlineSeconds_(kSeekDeadlineSeconds) {
+  // A measuring engine starts with each movie it opens (see Open).
+  if (!options_.probe) Start();
+}
+
+MediaEngine::~MediaEngine() { Shutdown(); }
+
+void MediaEngine::Start() {
+  handle_ = std::make_unique<MpvHandle>(EngineOptions(options_));
   mpv_handle* h = handle_->get();
   mpv_observe_property(h, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
   mpv_observe_property(h, kDuration, "duration", MPV_FORMAT_DOUBLE);
   mpv_observe_property(h, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
   mpv_observe_property(h, kPause, "pause", MPV_FORMAT_FLAG);
-  if (!options.probe) renderer_ = std::make_unique<VideoRenderer>(h);
+  if (!options_.probe) renderer_ = std::make_unique<VideoRenderer>(h);
   mpv_set_wakeup_callback(h, &MediaEngine::OnWakeup, this);
 }
 
-MediaEngine::~MediaEngine() {
+void MediaEngine::Shutdown() {
+  if (!handle_) return;
   // Callbacks first (cleared under the engine's lock, so none runs after
   // this), then the render context, then the handle.
   mpv_set_wakeup_callback(handle_->get(), nullptr, nullptr);
   if (open_) Command({"stop"});
+  open_ = false;
+  entryId_ = -1;
   renderer_.reset();
   handle_.reset();
 }
@@ -131,6 +144,7 @@ void MediaEngine::OnWakeup(void* self) {
 
 void MediaEngine::DrainEvents() {
   wakeupQueued_.store(false);
+  if (!handle_) return;  // a wake-up queued before a measuring engine shut down
   for (;;) {
     mpv_event* event = mpv_wait_event(handle_->get(), 0);
     if (event->event_id == MPV_EVENT_NONE) break;
@@ -250,6 +264,12 @@ std::optional<int64_t> MediaEngine::GetInt(const char* name) const {
   return value;
 }
 
+MediaEngine::FrameDrops MediaEngine::Drops() const {
+  if (!handle_) return {};
+  return {GetInt("frame-drop-count").value_or(0), GetInt("decoder-frame-drop-count").value_or(0),
+          GetInt("vo-delayed-frame-count").value_or(0)};
+}
+
 void MediaEngine::RequireOpen() const {
   if (!open_) throw EMCIDeviceError(QStringLiteral("No MCI device open"));
 }
@@ -257,6 +277,12 @@ void MediaEngine::RequireOpen() const {
 void MediaEngine::Open(const QString& fileName) {
   if (fileName.isEmpty()) throw EMCIDeviceError(QStringLiteral("No movie file was given to open"));
   Close();
+  // A measuring engine runs only while a movie is open on it: between two
+  // measurements it holds no decoder, no thread and no buffer.
+  const auto idle = qScopeGuard([this] {
+    if (options_.probe && !open_) Shutdown();
+  });
+  if (!handle_) Start();
   // An absolute path: the engine never takes a name that starts with "/" for
   // a URL or an option, and it goes over as one argument of the command.
   const QString path = QFileInfo(fileName).absoluteFilePath();
@@ -378,6 +404,7 @@ void MediaEngine::Close() {
   pinnedMs_.reset();
   Command({"stop"});
   if (renderer_) renderer_->SetHasPicture(false);
+  if (options_.probe) Shutdown();
 }
 
 int64_t MediaEngine::LengthMs() const {

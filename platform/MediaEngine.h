@@ -71,6 +71,19 @@ class MediaEngine : public QObject {
   // The engine's own clock, unclamped (tests check where a seek landed).
   double EngineSeconds() const { return GetDouble("time-pos").value_or(-1); }
 
+  // Frames the engine dropped at the output and in the decoder, and frames it
+  // showed late, since the movie was opened (benchmarks read them).
+  struct FrameDrops {
+    int64_t output = 0;
+    int64_t decoder = 0;
+    int64_t delayed = 0;
+  };
+  FrameDrops Drops() const;
+
+  // Whether the engine runs: always for a playing engine, only while a movie
+  // is open for a measuring one (tests read it).
+  bool Running() const { return handle_ != nullptr; }
+
   // Extra seeks made because the engine landed late (tests read it).
   int LateSeekRetries() const { return lateSeekRetries_; }
 
@@ -97,6 +110,9 @@ class MediaEngine : public QObject {
   struct LoadWatch;
   struct SeekWatch;
 
+  // The engine's handle and render context, and their end.
+  void Start();
+  void Shutdown();
   static void OnWakeup(void* self);
   void DrainEvents();
   void HandleEvent(const mpv_event& event);
@@ -116,6 +132,7 @@ class MediaEngine : public QObject {
   double FrameStart(int64_t ms) const;
   QString OpenFailure(const QString& path, int code, bool afterLoad) const;
 
+  Options options_;
   std::unique_ptr<MpvHandle> handle_;
   std::unique_ptr<VideoRenderer> renderer_;
   std::atomic<bool> wakeupQueued_{false};

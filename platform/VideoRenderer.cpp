@@ -1,6 +1,7 @@
 #include "platform/VideoRenderer.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/core/Errors.h"
@@ -32,7 +33,10 @@ VideoRenderer::~VideoRenderer() {
   // not called again, so nothing posts to this object any more.
   mpv_render_context_set_update_callback(context_, nullptr, nullptr);
   mpv_render_context_free(context_);
-  if (display_) display_->removeEventFilter(this);
+  if (display_) {
+    display_->removeEventFilter(this);
+    display_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  }
 }
 
 void VideoRenderer::OnUpdate(void* self) {
@@ -55,10 +59,17 @@ void VideoRenderer::SetDisplay(QWidget* display) {
   if (display == display_) return;
   if (display_) {
     display_->removeEventFilter(this);
+    display_->setAttribute(Qt::WA_OpaquePaintEvent, false);
     display_->update();
   }
   display_ = display;
-  if (display_) display_->installEventFilter(this);
+  if (display_) {
+    display_->installEventFilter(this);
+    // The filter paints the display's background itself, around the picture
+    // only: filling the whole display first and the picture over it would
+    // write every pixel twice a frame.
+    display_->setAttribute(Qt::WA_OpaquePaintEvent, true);
+  }
   AllocateImage();
   if (haveFrame_) Render();
 }
@@ -109,10 +120,14 @@ void VideoRenderer::Render() {
 }
 
 bool VideoRenderer::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == display_ && event->type() == QEvent::Paint && hasPicture_ && haveFrame_ &&
-      rect_.isValid()) {
+  if (watched == display_ && event->type() == QEvent::Paint) {
+    const bool picture = hasPicture_ && haveFrame_ && rect_.isValid();
     QPainter painter(display_);
-    painter.drawImage(rect_.topLeft(), image_);
+    QRegion background = static_cast<QPaintEvent*>(event)->region();
+    if (picture) background -= rect_;
+    const QBrush brush = display_->palette().brush(display_->backgroundRole());
+    for (const QRect& part : background) painter.fillRect(part, brush);
+    if (picture) painter.drawImage(rect_.topLeft(), image_);
   }
   // The display paints itself afterwards, over the picture.
   return false;

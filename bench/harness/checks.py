@@ -3,18 +3,21 @@ import os
 import shutil
 
 # Command -> the Debian package that provides it.
-TOOLS = {"Xvfb": "xvfb", "mpv": "mpv", "ffmpeg": "ffmpeg"}
+TOOLS = {"Xvfb": "xvfb", "mpv": "mpv", "ffmpeg": "ffmpeg", "dbus-daemon": "dbus-daemon",
+         "/usr/libexec/at-spi-bus-launcher": "at-spi2-core"}
 
 PROGRAMS = {
     "subtitles": "bench/zemba-bench-subtitles",
     "huge": "bench/zemba-bench-huge-subtitles",
     "player": "bench/player/zemba-subtitle-bench",
     "slow_read": "bench/player/libzemba-slow-read.so",
+    "listener": "bench/player/zemba-a11y-listener",
 }
 
 
 def missing_packages():
-    return sorted({package for command, package in TOOLS.items() if shutil.which(command) is None})
+    return sorted({package for command, package in TOOLS.items()
+                   if shutil.which(command) is None and not os.access(command, os.X_OK)})
 
 
 def programs(build):
@@ -35,6 +38,6 @@ def problems(build):
     if absent:
         lines.append("not built: " + " ".join(absent) +
                      f"  (cmake --build {build} --target zemba-bench-subtitles zemba-bench-huge-subtitles"
-                     " zemba-subtitle-bench zemba-slow-read;"
+                     " zemba-subtitle-bench zemba-slow-read zemba-a11y-listener;"
                      " the first needs the Debian package libbenchmark-dev when configuring)")
     return lines

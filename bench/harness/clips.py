@@ -14,7 +14,12 @@ CLIPS = {
              "10 s 1280x720 25 fps H.264"),
     "mpeg2": (30, ["-c:v", "mpeg2video", "-b:v", "6000k", "-c:a", "mp2", "-b:a", "128k", "-f", "vob"],
               "30 s 1280x720 25 fps MPEG-2"),
+    "h264_1080p50": (10, ["-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-g", "100",
+                          "-c:a", "mp2", "-b:a", "128k", "-f", "mpegts"],
+                     "10 s 1920x1080 50 fps H.264"),
 }
+# The picture's size and rate where not 1280x720 at 25 fps.
+PICTURES = {"h264_1080p50": "size=1920x1080:rate=50"}
 
 
 def srt_time(ms):
@@ -34,7 +39,7 @@ def make(folder, name):
     movie = os.path.join(folder, name + ".mpg")
     subtitles = os.path.join(folder, name + ".txt")
     subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
-                    "-f", "lavfi", "-i", f"testsrc2=size=1280x720:rate=25:duration={seconds}",
+                    "-f", "lavfi", "-i", f"testsrc2={PICTURES.get(name, 'size=1280x720:rate=25')}:duration={seconds}",
                     "-f", "lavfi", "-i", f"sine=frequency=440:duration={seconds}:sample_rate=44100",
                     *options, movie], check=True)
     write_subtitles(subtitles, seconds)

@@ -17,8 +17,14 @@ from .processes import Failed, cpu_seconds, run_measured
 
 WINDOW = "787x476"  # our normal video window's client size at start
 
-COMMON = ["mpv", "--no-config", "--ao=null", "--hwdec=no", "--vo=x11", f"--geometry={WINDOW}",
-          "--osc=no", "--ytdl=no", "--load-stats-overlay=no", "--load-osd-console=no"]
+
+def common(window=WINDOW):
+    return ["mpv", "--no-config", "--ao=null", "--hwdec=no", "--vo=x11", f"--geometry={window}",
+            "--osc=no", "--ytdl=no", "--load-stats-overlay=no", "--load-osd-console=no"]
+
+
+COMMON = common()
+DROP_COUNTS = ["frame-drop-count", "decoder-frame-drop-count", "vo-delayed-frame-count"]
 FIRST_FRAME = "first video frame after restart shown"
 LOGGING = ["--msg-level=all=error,cplayer=v", "--msg-time"]
 
@@ -102,8 +108,58 @@ def loadfile_times(movie, subtitles, env, rounds):
             os.unlink(path)
 
 
-def play(movie, subtitles, env, xserver):
-    return run_measured(COMMON + ["--really-quiet", f"--sub-file={subtitles}", movie], env, xserver)
+def _read_drops_at_end(path, counts):
+    """Over the IPC socket: waits for the end of the movie, reads the drop
+    counters into `counts` and quits mpv."""
+    sock = socket.socket(socket.AF_UNIX)
+    for _ in range(1000):
+        try:
+            sock.connect(path)
+            break
+        except OSError:
+            time.sleep(0.01)
+    requests = [{"command": ["observe_property", 1, "eof-reached"]}]
+    sock.sendall(b"".join(json.dumps(r).encode() + b"\n" for r in requests))
+    buffer = b""
+    asked = False
+    while True:
+        chunk = sock.recv(65536)
+        if not chunk:
+            return
+        buffer += chunk
+        while b"\n" in buffer:
+            line, buffer = buffer.split(b"\n", 1)
+            message = json.loads(line)
+            if message.get("event") == "property-change" and message.get("data") is True and not asked:
+                asked = True
+                for number, name in enumerate(DROP_COUNTS):
+                    sock.sendall(json.dumps({"command": ["get_property", name], "request_id": 10 + number})
+                                 .encode() + b"\n")
+            elif message.get("request_id", 0) >= 10:
+                counts[DROP_COUNTS[message["request_id"] - 10]] = message.get("data") or 0
+                if len(counts) == len(DROP_COUNTS):
+                    sock.sendall(b'{"command": ["quit"]}\n')
+                    return
+
+
+def play(movie, subtitles, env, xserver, window=WINDOW):
+    """Plays the movie once to its end; the run's facts hold mpv's drop counters,
+    read over its IPC socket at the end (it stays open there until asked to quit)."""
+    path = tempfile.mktemp(prefix="mpv-ipc-")
+    counts = {}
+    reader = threading.Thread(target=_read_drops_at_end, args=(path, counts), daemon=True)
+    reader.start()
+    try:
+        run = run_measured(common(window) + ["--really-quiet", "--keep-open=yes", f"--input-ipc-server={path}",
+                                             f"--sub-file={subtitles}", movie], env, xserver)
+    finally:
+        if os.path.exists(path):
+            os.unlink(path)
+    reader.join(5)
+    run.facts.update({"frames_dropped": counts.get("frame-drop-count", 0),
+                      "decoder_frames_dropped": counts.get("decoder-frame-drop-count", 0),
+                      "frames_delayed": counts.get("vo-delayed-frame-count", 0)})
+    return run
 
 
 def _cpu_over(proc, seconds):
@@ -112,14 +168,17 @@ def _cpu_over(proc, seconds):
     return cpu_seconds(proc.pid) - before
 
 
-def idle_cpu(env, seconds):
-    """CPU seconds of `seconds` of mpv with its window open and no file."""
+def idle(env, seconds):
+    """CPU seconds of `seconds` of mpv with its window open and no file, and
+    its peak resident memory (MiB) over its whole life."""
     mpv = Watched(["--idle=yes", "--force-window=yes"], env)
     mpv.drain()
     time.sleep(1.0)
     cpu = _cpu_over(mpv.proc, seconds)
-    mpv.stop()
-    return cpu
+    mpv.proc.terminate()
+    _, _, usage = os.wait4(mpv.proc.pid, 0)
+    mpv.proc.returncode = 0
+    return cpu, usage.ru_maxrss / 1024.0
 
 
 def paused_cpu(movie, subtitles, env, seconds):

@@ -50,10 +50,12 @@ class Player:
     def load(self, movie, subtitles, rounds):
         return run_facts([self.program, "load", movie, subtitles, str(rounds)], self.env)
 
-    def play(self, movie, subtitles, xserver, hidden=False):
-        """Plays the movie once with its subtitles shown, or with "Show Subtitles" unchecked."""
-        run = run_measured([self.program, "play", movie, subtitles] + (["hidden"] if hidden else []),
-                           self.env, xserver)
+    def play(self, movie, subtitles, xserver, hidden=False, window=None, env=None):
+        """Plays the movie once with its subtitles shown, or with "Show Subtitles"
+        unchecked; in a video window of WIDTHxHEIGHT if given; `env` adds to the
+        environment."""
+        run = run_measured([self.program, "play", movie, subtitles] + (["hidden"] if hidden else [])
+                           + ([window] if window else []), dict(self.env, **(env or {})), xserver)
         if (run.facts.get("subtitles_seen", 0) > 0) == hidden:
             raise Failed("the player showed subtitles " + ("while hidden" if hidden else "never"))
         return run
@@ -62,8 +64,15 @@ class Player:
         """"OK" on a file that is no movie, `rounds` times: ms to the error shown."""
         return run_facts([self.program, "refuse", path, str(rounds)], self.env)
 
-    def idle_cpu(self, seconds):
-        return run_facts([self.program, "idle", str(seconds)], self.env)["idle_cpu_s"]
+    def idle(self, seconds, xserver):
+        """CPU seconds of `seconds` idle with the main window, and the peak resident memory (MiB)."""
+        run = run_measured([self.program, "idle", str(seconds)], self.env, xserver)
+        return run.facts["idle_cpu_s"], run.peak_mb
+
+    def folder(self, count, env=None):
+        """The navigator listing a folder of `count` files: its milliseconds and the longest stall."""
+        facts = run_facts([self.program, "folder", str(count)], dict(self.env, **(env or {})))
+        return facts["folder_list_ms"], facts["folder_longest_stall_ms"]
 
     def paused_cpu(self, movie, subtitles, seconds):
         return run_facts([self.program, "paused", movie, subtitles, str(seconds)], self.env)["paused_cpu_s"]

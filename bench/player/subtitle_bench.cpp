@@ -1,11 +1,13 @@
 // zemba-subtitle-bench MODE [MOVIE SUBTITLES] [ARG]
-//   play MOVIE SUBTITLES [hidden]
+//   play MOVIE SUBTITLES [hidden] [WIDTHxHEIGHT]
 //                              the whole player (its nine windows) plays MOVIE
 //                              once with SUBTITLES paired and shown (with
-//                              "Show Subtitles" unchecked: hidden); prints the
-//                              process's CPU time, the wall time, how many
-//                              subtitles came on screen and how often the show
-//                              timer woke
+//                              "Show Subtitles" unchecked: hidden), in a video
+//                              window of its normal size or the size given;
+//                              prints the process's CPU time, the wall time,
+//                              how many subtitles came on screen, how often
+//                              the show timer woke and the engine's counts of
+//                              dropped and late frames
 //   load MOVIE SUBTITLES ROUNDS
 //                              loads MOVIE ROUNDS times as a user does (the
 //                              play list opened, the movie selected, "OK"
@@ -38,6 +40,10 @@
 //                              file and the error is shown (median and
 //                              longest), and in how many of the presses the
 //                              busy cursor was shown meanwhile
+//   folder COUNT               the navigator lists a folder of COUNT movie
+//                              files (empty ones), the play-list window open:
+//                              the listing's milliseconds and the longest
+//                              stall of the event loop meanwhile and after
 //   show MOVIE SUBTITLES MS    plays to MS, pauses and keeps running (for a
 //                              screenshot: tools/screenshot.sh with
 //                              ZEMBA_PLAYER naming a script that runs this)
@@ -65,6 +71,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
+#include "platform/core/HeapArenas.h"
 #include "platform/MediaEngine.h"
 #include "platform/core/MediaPlayerInterface.h"
 #include "platform/MessageBoxes.h"
@@ -138,11 +145,12 @@ int LoadTimes(const QString& movie, const QString& subtitles, int rounds) {
   return 0;
 }
 
-int Play(const QString& movie, const QString& subtitles, bool shown) {
+int Play(const QString& movie, const QString& subtitles, bool shown, const QSize& window) {
   const double cpuBefore = CpuSeconds();
   QElapsedTimer wall;
   wall.start();
   if (!Load(movie, subtitles, shown)) return Fail(QStringLiteral("the movie did not load"));
+  if (window.isValid()) NormalScreenForm->resize(window);
   TMediaPlayer& player = *MainForm->mpVideoPlayer;
   // Counts the subtitles that come on screen; ends at the movie's end, before
   // the update tick starts the list again.
@@ -166,6 +174,10 @@ int Play(const QString& movie, const QString& subtitles, bool shown) {
   Report("play_wall_s", static_cast<double>(wall.elapsed()) / 1000.0);
   Report("subtitles_seen", seen);
   Report("show_ticks_per_s", ticks * 1000.0 / static_cast<double>(wall.elapsed()));
+  const MediaEngine::FrameDrops drops = player.Engine().Drops();
+  Report("frames_dropped", static_cast<double>(drops.output));
+  Report("decoder_frames_dropped", static_cast<double>(drops.decoder));
+  Report("frames_delayed", static_cast<double>(drops.delayed));
   return 0;
 }
 
@@ -283,6 +295,60 @@ int RefuseTimes(const QString& file, int rounds, const int& errorsShown) {
   return 0;
 }
 
+// The longest time the event loop did not come round, from a 10 ms timer's
+// lateness, while it runs.
+class StallWatch {
+ public:
+  StallWatch() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      longest_ = std::max(longest_, static_cast<double>(clock_.nsecsElapsed()) / 1e6 - kTickMs);
+      clock_.start();
+    });
+    clock_.start();
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.start(kTickMs);
+  }
+  double LongestMs() const { return longest_; }
+
+ private:
+  static constexpr int kTickMs = 10;
+  QTimer timer_;
+  QElapsedTimer clock_;
+  double longest_ = 0;
+};
+
+// The navigator lists a folder of `count` movie files, the play-list window
+// open: the listing's time (median of three, another folder listed between)
+// and the longest stall of the event loop from the first listing until two
+// seconds after the last (accessibility events are handled after it).
+int BigFolder(int count) {
+  QTemporaryDir dir, other;
+  for (int i = 0; i < count; ++i) {
+    QFile file(dir.filePath(QString::asprintf("movie %05d.mpg", i)));
+    if (!file.open(QIODevice::WriteOnly)) return Fail(QStringLiteral("cannot make files in ") + dir.path());
+  }
+  if (!MainForm->mnOpen->isChecked()) MainForm->mnOpenClick();
+  TFileListBox& navigator = *OpenForm->flbNavigator;
+  navigator.SetDirectory(other.path());
+  Settle(1000);
+  std::vector<double> times;
+  StallWatch stalls;
+  for (int round = 0; round < 3; ++round) {
+    QElapsedTimer clock;
+    clock.start();
+    navigator.SetDirectory(dir.path());
+    times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    if (navigator.Count() != count) return Fail(QStringLiteral("the navigator did not list every file"));
+    Settle(1000);
+    navigator.SetDirectory(other.path());
+    Settle(1000);
+  }
+  Report("folder_files", count);
+  Report("folder_list_ms", Median(times));
+  Report("folder_longest_stall_ms", stalls.LongestMs());
+  return 0;
+}
+
 // CPU time of `seconds` of doing nothing but what the program does by itself.
 void MeasureFor(double seconds, const char* key) {
   const double cpuBefore = CpuSeconds();
@@ -295,11 +361,12 @@ void MeasureFor(double seconds, const char* key) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  LimitHeapArenas();
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   const QStringList args = QApplication::arguments().mid(1);
   if (args.isEmpty()) {
-    std::fprintf(stderr, "usage: zemba-subtitle-bench play|load|idle|paused|longlist|refuse|show ...\n");
+    std::fprintf(stderr, "usage: zemba-subtitle-bench play|load|idle|paused|longlist|refuse|folder|show ...\n");
     return 2;
   }
   SetApplicationTitle();
@@ -314,8 +381,12 @@ int main(int argc, char** argv) {
   MainForm->show();
   int result = 2;
   const QString& mode = args[0];
-  if (mode == QLatin1String("play") && (args.size() == 3 || args.size() == 4)) {
-    result = Play(args[1], args[2], args.size() == 3 || args[3] != QLatin1String("hidden"));
+  if (mode == QLatin1String("play") && args.size() >= 3 && args.size() <= 5) {
+    // Optional after the files: "hidden", and the video window's client size.
+    const QStringList rest = args.mid(3);
+    const QStringList size = rest.isEmpty() ? QStringList() : rest.last().split(u'x');
+    const QSize window = size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+    result = Play(args[1], args[2], !rest.contains(QLatin1String("hidden")), window);
   } else if (mode == QLatin1String("load") && args.size() == 4 && args[3].toInt() > 0) {
     result = LoadTimes(args[1], args[2], args[3].toInt());
   } else if (mode == QLatin1String("idle") && args.size() == 2) {
@@ -333,6 +404,8 @@ int main(int argc, char** argv) {
     QApplication::exec();
     MeasureFor(args[3].toDouble(), "paused_cpu_s");
     result = 0;
+  } else if (mode == QLatin1String("folder") && args.size() == 2 && args[1].toInt() > 0) {
+    result = BigFolder(args[1].toInt());
   } else if (mode == QLatin1String("longlist") && args.size() == 3 && args[2].toInt() > 0) {
     result = LongList(args[1], args[2].toInt());
   } else if (mode == QLatin1String("refuse") && args.size() == 3 && args[2].toInt() > 0) {

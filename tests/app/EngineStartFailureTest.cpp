@@ -16,30 +16,27 @@
 namespace {
 
 TEST(EngineStartFailure, OneBoxNoWindowLeftAndTheNextStartWorks) {
-  // The main window's player is the first engine, the resolution window's the
-  // second, the last window made.
-  for (const int startsBefore : {0, 1}) {
-    SCOPED_TRACE(startsBefore);
-    QStringList errors;
-    SetErrorDisplaySink([&errors](const QString& text) { errors.push_back(text); });
-    MpvHandle::FailStartsForTests(startsBefore);
-    const bool started = CreateFormsOrExplain(TMediaPlayerOptions{QStringLiteral("null")});
-    MpvHandle::FailStartsForTests(-1);
-    EXPECT_FALSE(started);
-    ASSERT_EQ(errors.size(), 1) << errors.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(errors.first(),
-              QStringLiteral("The playback engine could not be started. The program cannot run without it and ends."));
-    EXPECT_EQ(MainForm, nullptr);
-    EXPECT_EQ(NormalScreenForm, nullptr);
-    EXPECT_EQ(OpenForm, nullptr);
-    EXPECT_EQ(ResolutionForm, nullptr);
+  // The main window's player is the one engine that starts with the program;
+  // the measuring players start theirs when they first measure a movie.
+  QStringList errors;
+  SetErrorDisplaySink([&errors](const QString& text) { errors.push_back(text); });
+  MpvHandle::FailStartsForTests(0);
+  const bool started = CreateFormsOrExplain(TMediaPlayerOptions{QStringLiteral("null")});
+  MpvHandle::FailStartsForTests(-1);
+  EXPECT_FALSE(started);
+  ASSERT_EQ(errors.size(), 1) << errors.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(errors.first(),
+            QStringLiteral("The playback engine could not be started. The program cannot run without it and ends."));
+  EXPECT_EQ(MainForm, nullptr);
+  EXPECT_EQ(NormalScreenForm, nullptr);
+  EXPECT_EQ(OpenForm, nullptr);
+  EXPECT_EQ(ResolutionForm, nullptr);
 
-    EXPECT_TRUE(CreateFormsOrExplain(TMediaPlayerOptions{QStringLiteral("null")}));
-    EXPECT_EQ(errors.size(), 1);
-    EXPECT_NE(ResolutionForm, nullptr);
-    DestroyForms();
-    SetErrorDisplaySink({});
-  }
+  EXPECT_TRUE(CreateFormsOrExplain(TMediaPlayerOptions{QStringLiteral("null")}));
+  EXPECT_EQ(errors.size(), 1);
+  EXPECT_NE(ResolutionForm, nullptr);
+  DestroyForms();
+  SetErrorDisplaySink({});
 }
 
 }  // namespace

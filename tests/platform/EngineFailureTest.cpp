@@ -103,6 +103,16 @@ TEST(EngineFailure, EachStepOfTheStartThatFailsRaisesWhatFailed) {
          MakeTestPlayer();
        },
        QStringLiteral("The playback engine could not be started")},
+      // A measuring player starts its engine with the first movie it measures.
+      {"MeasuringEngineFailsAtItsFirstMovie",
+       [] {
+         TMediaPlayer help(nullptr, TMediaPlayerOptions{QStringLiteral("null"), true});
+         MpvHandle::FailStartsForTests(0);
+         const auto restore = qScopeGuard([] { MpvHandle::FailStartsForTests(-1); });
+         help.SetFileName(clips::Path(QStringLiteral("m1_25fps.mpg")));
+         help.Open();
+       },
+       QStringLiteral("The playback engine could not be started")},
   };
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -82,11 +82,14 @@ int ColouredPixels(const QImage& image, const QRect& area) {
   return count;
 }
 
+// The display's own background around the rectangle, which the renderer paints
+// itself around the picture only.
 TEST(MediaPlayerPlayback, PictureFillsTheRectangleWithItsProportionsKept) {
+  const QColor background(0, 0, 96);
   QWidget display;
   display.setAutoFillBackground(true);
   QPalette palette = display.palette();
-  palette.setColor(QPalette::Window, Qt::black);
+  palette.setColor(QPalette::Window, background);
   display.setPalette(palette);
   display.resize(480, 320);
   display.show();
@@ -105,11 +108,17 @@ TEST(MediaPlayerPlayback, PictureFillsTheRectangleWithItsProportionsKept) {
   const QImage shot = display.grab().toImage();
   const QRect picture(rect.left() + 100, rect.top(), 200, 150);
   EXPECT_GT(ColouredPixels(shot, picture.adjusted(4, 4, -4, -4)), 500);
-  // Bars on both sides inside the rectangle, and nothing outside it.
-  for (const QPoint p : {QPoint(rect.left() + 50, rect.center().y()), QPoint(rect.right() - 50, rect.center().y()),
-                         QPoint(10, 10), QPoint(470, 300), QPoint(rect.center().x(), rect.bottom() + 20)}) {
+  // Bars on both sides inside the rectangle, and the background outside it.
+  for (const QPoint p : {QPoint(rect.left() + 50, rect.center().y()), QPoint(rect.right() - 50, rect.center().y())}) {
     EXPECT_TRUE(IsBlack(shot.pixel(p))) << p.x() << "," << p.y();
   }
+  for (const QPoint p : {QPoint(10, 10), QPoint(470, 300), QPoint(rect.center().x(), rect.bottom() + 20)}) {
+    EXPECT_EQ(QColor(shot.pixel(p)), background) << p.x() << "," << p.y();
+  }
+  // Without a picture (the movie closed) the background fills the display.
+  player->Close();
+  const QImage empty = display.grab().toImage();
+  EXPECT_EQ(QColor(empty.pixel(rect.center())), background);
 }
 
 }  // namespace
