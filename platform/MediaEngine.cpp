@@ -32,6 +32,22 @@ bool MayHaveJumped(MediaEngine::SeekResult result) {
 
 enum Observed : uint64_t { kTimePos = 1, kDuration, kEofReached, kPause };
 
+// The container formats movie files come in, by FFmpeg's reader names. Each
+// reads the one file it is given; readers that open other inputs (concat,
+// stream play lists and manifests, session descriptions, image sequences)
+// are left out, and so are raw pipes and devices.
+constexpr char kMovieFormats[] =
+    "mpeg,mpegts,mpegvideo,m4v,h264,hevc,mov,avi,asf,matroska,ogg,flv,nut,rm,dv,mxf,mp3";
+
+bool everyFormatForTests = false;
+
+QString DemuxerOptions() {
+  QString options = QStringLiteral("protocol_whitelist=file");
+  // Brackets keep the commas of the list inside one value.
+  if (!everyFormatForTests) options += QStringLiteral(",format_whitelist=[%1]").arg(QLatin1String(kMovieFormats));
+  return options;
+}
+
 MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
   const QString audio = options.probe ? QStringLiteral("null") : options.audioOutput;
   MpvHandle::Options list = {
@@ -53,9 +69,11 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
       {"access-references", "no"},
       // A file can name network endpoints as well: a session description
       // makes its demuxer bind the ports it names, or join a multicast group.
-      // FFmpeg's demuxers may open nothing but local files; with the line
-      // above, only the file given.
-      {"demuxer-lavf-o", "protocol_whitelist=file"},
+      // FFmpeg's demuxers may open nothing but local files, and only readers
+      // of movie containers run: a concat script would otherwise open the
+      // files it names (beside it, in subfolders, through links anywhere, or
+      // a pipe that blocks the engine's opener for ever).
+      {"demuxer-lavf-o", DemuxerOptions()},
       // A Matroska file with ordered chapters sends the engine through its
       // folder for the other files its chapters name, and opens them.
       {"ordered-chapters", "no"},
@@ -103,6 +121,8 @@ struct MediaEngine::SeekWatch {
   bool sawSeek = false;
   bool restarted = false;
 };
+
+void MediaEngine::AllowEveryFormatForTests(bool allow) { everyFormatForTests = allow; }
 
 MediaEngine::MediaEngine(const Options& options, QObject* parent)
     : QObject(parent), options_(options), seekDeadlineSeconds_(kSeekDeadlineSeconds) {

@@ -95,6 +95,10 @@ class MediaEngine : public QObject {
   // Makes the engine give the open movie up on its own, as it does when it
   // loses the file or its output: what follows is the program's own path.
   void DropMovieForTests() { Command({"stop"}); }
+  // Engines started from now on read every container format FFmpeg knows,
+  // also those that open the inputs a file names (to reach what such an
+  // input does to an engine).
+  static void AllowEveryFormatForTests(bool allow);
 
  signals:
   // An open movie was dropped by the engine while playing (a read error, a

@@ -6,6 +6,7 @@
 // "not a movie" error.
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <QSet>
 #include <atomic>
@@ -13,6 +14,7 @@
 
 #include "RobustnessFixture.h"
 #include "platform/core/StripExt.h"
+#include "support/Clips.h"
 
 namespace {
 
@@ -51,7 +53,11 @@ const NestedCase kNestedCases[] = {
      "mediaPresentationDuration=\"PT4S\" profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\">"
      "<Period><AdaptationSet mimeType=\"video/mp4\"><Representation id=\"1\" bandwidth=\"1000\">"
      "<BaseURL>other.mpg</BaseURL></Representation></AdaptationSet></Period></MPD>\n"},
-    {"ConcatScript", "concat.mpg", "ffconcat version 1.0\nfile other.mpg\nfile http://127.0.0.1:47080/x.mpg\n"},
+    {"ConcatScript", "concat.mpg", "ffconcat version 1.0\nfile other.mpg\n"},
+    {"ConcatSubfolder", "concatsub.mpg", "ffconcat version 1.0\nfile sub/seg.bin\n"},
+    {"ConcatLinkOutOfTheFolder", "concatlink.mpg", "ffconcat version 1.0\nfile out.bin\n"},
+    {"ConcatPipe", "concatpipe.mpg", "ffconcat version 1.0\nfile pipe\n"},
+    {"ConcatTerminalDevice", "concattty.mpg", "ffconcat version 1.0\nfile tty\n"},
     {"ImagePattern", "img%03d.mpg", "not a picture\n"},
     {"InteroperableMasterFormat", "imf.mpg",
      "<?xml version=\"1.0\"?>\n<CompositionPlaylist xmlns=\"http://www.smpte-ra.org/schemas/2067-3/2016\">"
@@ -147,6 +153,11 @@ TEST_P(NestedResource, OpensOnlyTheFileItselfAndShowsTheNotAMovieError) {
   // The files it names are there, to be opened if anything follows it.
   Put("m1_25fps.mpg", QStringLiteral("other.mpg"));
   Put("m1_25fps.mpg", QStringLiteral("img001.mpg"));
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("sub")));
+  Put("m1_25fps.mpg", QStringLiteral("sub/seg.bin"));
+  ASSERT_TRUE(QFile::link(clips::Path(QStringLiteral("m1_25fps.mpg")), folder.filePath(QStringLiteral("out.bin"))));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/ptmx"), folder.filePath(QStringLiteral("tty"))));
   const QString name = QString::fromUtf8(c.file);
   const QString path = folder.filePath(name);
   ASSERT_TRUE(WriteFile(path, c.content));
