@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "platform/BusyCursor.h"
 #include "platform/core/Errors.h"
@@ -22,6 +25,13 @@ namespace {
 // takes this long to start, unless it is read from a very slow medium (a
 // 10 s 720p clip read at 1 MB/s shows its first frame after 0.8 s).
 constexpr double kOpenDeadlineSeconds = 3.5;
+// A load given up on ends within milliseconds of being stopped, unless the
+// engine's opener is blocked in the system (a pipe or a device that never
+// answers, a stalled network mount): such an engine cannot be used again.
+constexpr double kStopDeadlineSeconds = 0.5;
+// Destroying an engine takes well under 0.1 s, unless one of its threads is
+// blocked in the system: its destruction would wait for that read to end.
+constexpr auto kDestroyDeadline = std::chrono::seconds(1);
 constexpr double kSeekDeadlineSeconds = 5.0;
 constexpr int kMaxLateSeekRetries = 4;
 
@@ -107,6 +117,21 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
   return list;
 }
 
+// Destroys an engine (its render context first) on a thread of its own and
+// waits for that at most `deadline`: an engine stuck in a read is left to end
+// when the read does, if ever, and the program goes on without it.
+void Destroy(mpv_render_context* context, std::unique_ptr<MpvHandle> handle,
+             std::chrono::milliseconds deadline) {
+  auto destroyed = std::make_shared<std::promise<void>>();
+  std::future<void> done = destroyed->get_future();
+  std::thread([context, handle = std::move(handle), destroyed]() mutable {
+    mpv_render_context_free(context);
+    handle.reset();
+    destroyed->set_value();
+  }).detach();
+  done.wait_for(deadline);
+}
+
 }  // namespace
 
 struct MediaEngine::LoadWatch {
@@ -151,8 +176,29 @@ void MediaEngine::Shutdown() {
   if (open_) Command({"stop"});
   open_ = false;
   entryId_ = -1;
+  mpv_render_context* context = renderer_ ? renderer_->Release() : nullptr;
   renderer_.reset();
-  handle_.reset();
+  Destroy(context, std::move(handle_),
+          stuck_ ? std::chrono::milliseconds(0) : std::chrono::milliseconds(kDestroyDeadline));
+  stuck_ = false;
+}
+
+void MediaEngine::Replace() {
+  QWidget* display = renderer_ ? renderer_->Display() : nullptr;
+  const QRect target = renderer_ ? renderer_->TargetRect() : QRect();
+  Shutdown();
+  // A measuring engine starts with its next movie anyway.
+  if (options_.probe) return;
+  try {
+    Start();
+  } catch (const EMCIDeviceError&) {
+    // The next open tries again and reports it.
+    renderer_.reset();
+    handle_.reset();
+    return;
+  }
+  renderer_->SetDisplay(display);
+  renderer_->SetTargetRect(target);
 }
 
 void MediaEngine::OnWakeup(void* self) {
@@ -334,8 +380,11 @@ void MediaEngine::Open(const QString& fileName) {
                                   kOpenDeadlineSeconds, busy);
   if (!finished) {
     Command({"stop"});
-    WaitUntil([this] { return load_->ended; }, 1.0, busy);
+    stuck_ = !WaitUntil([this] { return load_->ended; }, kStopDeadlineSeconds, busy);
     load_.reset();
+    // Every later load would wait behind the blocked one: the next movie
+    // gets a fresh engine.
+    if (stuck_) Replace();
     throw EMCIDeviceError(
         QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played")
             .arg(path));

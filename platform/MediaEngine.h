@@ -114,9 +114,12 @@ class MediaEngine : public QObject {
   struct LoadWatch;
   struct SeekWatch;
 
-  // The engine's handle and render context, and their end.
+  // The engine's handle and render context, and their end. Shutting down
+  // never waits long for an engine whose reads are blocked.
   void Start();
   void Shutdown();
+  // A stuck engine is left behind and a fresh one takes its place and display.
+  void Replace();
   static void OnWakeup(void* self);
   void DrainEvents();
   void HandleEvent(const mpv_event& event);
@@ -144,6 +147,8 @@ class MediaEngine : public QObject {
   std::unique_ptr<SeekWatch> seek_;
 
   bool open_ = false;
+  // A load stopped without ending: the engine's opener is blocked.
+  bool stuck_ = false;
   int64_t entryId_ = -1;
   QString path_;
   double duration_ = 0;

@@ -8,11 +8,13 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <atomic>
 #include <thread>
 
 #include "RobustnessFixture.h"
+#include "platform/MediaEngine.h"
 #include "platform/core/StripExt.h"
 #include "support/Clips.h"
 
@@ -195,6 +197,71 @@ TEST_P(NestedResource, OpensOnlyTheFileItselfAndShowsTheNotAMovieError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NestedResource, testing::ValuesIn(kNestedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An input whose open never returns (a pipe nobody writes, a terminal that
+// never speaks; a stalled network mount in the wild), reached through a concat
+// script with every reader let through. The engine's opener stays blocked in
+// the system: the load is given up at the deadline, the blocked engine is left
+// behind, and the measuring player, the next movie and Exit never wait for it.
+struct BlockingCase {
+  const char* name;
+  const char* target;  // named in the script
+};
+
+void PrintTo(const BlockingCase& c, std::ostream* os) { *os << c.name; }
+
+const BlockingCase kBlockingCases[] = {{"Pipe", "pipe"}, {"TerminalDevice", "tty"}};
+
+// The engine's load deadline (3.5 s), the stop that follows it (0.5 s), and
+// a generous second for a busy machine.
+constexpr qint64 kBoxWithinMs = 5500;
+
+class BlockedOpen : public RobustnessTest, public testing::WithParamInterface<BlockingCase> {
+ protected:
+  void SetUp() override {
+    MediaEngine::AllowEveryFormatForTests(true);
+    RobustnessTest::SetUp();
+  }
+  void TearDown() override {
+    RobustnessTest::TearDown();
+    MediaEngine::AllowEveryFormatForTests(false);
+  }
+};
+
+TEST_P(BlockedOpen, IsGivenUpAtTheDeadlineAndNothingWaitsForIt) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/ptmx"), folder.filePath(QStringLiteral("tty"))));
+  const QString path = folder.filePath(QStringLiteral("stuck.mpg"));
+  ASSERT_TRUE(WriteFile(path, QByteArray("ffconcat version 1.0\nfile ") + GetParam().target + "\n"));
+  ASSERT_TRUE(WriteFile(folder.filePath(QStringLiteral("stuck.txt")), "1\n00:00:01,000 --> 00:00:02,000\nA\n\n"));
+  const QString tooLong =
+      QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played.").arg(path);
+  Add(QStringLiteral("stuck.mpg"));
+
+  QElapsedTimer timer;
+  timer.start();
+  // The time-based file beside it makes the help player measure the movie.
+  Add(QStringLiteral("stuck.txt"));
+  EXPECT_LT(timer.elapsed(), kBoxWithinMs) << "help player";
+  timer.restart();
+  PressOk(QStringLiteral("stuck.mpg"));
+  EXPECT_LT(timer.elapsed(), kBoxWithinMs) << "main player";
+  EXPECT_EQ(Boxes(), (QStringList{tooLong, tooLong})) << BoxText();
+
+  ExpectAGoodMovieStillPlays();
+  // The help player measures again as well: no box for a good movie's file.
+  ASSERT_TRUE(WriteFile(folder.filePath(QStringLiteral("zz good.txt")), "1\n00:00:01,000 --> 00:00:02,000\nA\n\n"));
+  Add(QStringLiteral("zz good.txt"));
+  EXPECT_EQ(Boxes().size(), 2) << BoxText();
+
+  timer.restart();
+  MainForm->mnExit->trigger();
+  DestroyForms();
+  EXPECT_LT(timer.elapsed(), 2000) << "Exit waited for the blocked engine";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlockedOpen, testing::ValuesIn(kBlockingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
