@@ -118,9 +118,10 @@ class ResourceWatch {
   void Sample() {
     for (const QString& target : FdTargets()) {
       if (before_.contains(target) || target == allowed_) continue;
-      // Pipes and event counters of the engine's threads; /proc is this watch.
+      // Pipes and event counters of the engine's threads; /proc is this watch;
+      // a starting engine counts the processors online.
       if (target.startsWith(QLatin1String("pipe:")) || target.startsWith(QLatin1String("anon_inode:")) ||
-          target.startsWith(QLatin1String("/proc/"))) {
+          target.startsWith(QLatin1String("/proc/")) || target == QLatin1String("/sys/devices/system/cpu/online")) {
         continue;
       }
       seen_.insert(target);
