@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "platform/BusyCursor.h"
 #include "platform/core/Errors.h"
@@ -22,6 +25,13 @@ namespace {
 // takes this long to start, unless it is read from a very slow medium (a
 // 10 s 720p clip read at 1 MB/s shows its first frame after 0.8 s).
 constexpr double kOpenDeadlineSeconds = 3.5;
+// A load given up on ends within milliseconds of being stopped, unless the
+// engine's opener is blocked in the system (a pipe or a device that never
+// answers, a stalled network mount): such an engine cannot be used again.
+constexpr double kStopDeadlineSeconds = 0.5;
+// Destroying an engine takes well under 0.1 s, unless one of its threads is
+// blocked in the system: its destruction would wait for that read to end.
+constexpr auto kDestroyDeadline = std::chrono::seconds(1);
 constexpr double kSeekDeadlineSeconds = 5.0;
 constexpr int kMaxLateSeekRetries = 4;
 
@@ -31,6 +41,22 @@ bool MayHaveJumped(MediaEngine::SeekResult result) {
 }
 
 enum Observed : uint64_t { kTimePos = 1, kDuration, kEofReached, kPause };
+
+// The container formats movie files come in, by FFmpeg's reader names. Each
+// reads the one file it is given; readers that open other inputs (concat,
+// stream play lists and manifests, session descriptions, image sequences)
+// are left out, and so are raw pipes and devices.
+constexpr char kMovieFormats[] =
+    "mpeg,mpegts,mpegvideo,m4v,h264,hevc,mov,avi,asf,matroska,ogg,flv,nut,rm,dv,mxf,mp3";
+
+bool everyFormatForTests = false;
+
+QString DemuxerOptions() {
+  QString options = QStringLiteral("protocol_whitelist=file");
+  // Brackets keep the commas of the list inside one value.
+  if (!everyFormatForTests) options += QStringLiteral(",format_whitelist=[%1]").arg(QLatin1String(kMovieFormats));
+  return options;
+}
 
 MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
   const QString audio = options.probe ? QStringLiteral("null") : options.audioOutput;
@@ -53,9 +79,11 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
       {"access-references", "no"},
       // A file can name network endpoints as well: a session description
       // makes its demuxer bind the ports it names, or join a multicast group.
-      // FFmpeg's demuxers may open nothing but local files; with the line
-      // above, only the file given.
-      {"demuxer-lavf-o", "protocol_whitelist=file"},
+      // FFmpeg's demuxers may open nothing but local files, and only readers
+      // of movie containers run: a concat script would otherwise open the
+      // files it names (beside it, in subfolders, through links anywhere, or
+      // a pipe that blocks the engine's opener for ever).
+      {"demuxer-lavf-o", DemuxerOptions()},
       // A Matroska file with ordered chapters sends the engine through its
       // folder for the other files its chapters name, and opens them.
       {"ordered-chapters", "no"},
@@ -89,6 +117,21 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
   return list;
 }
 
+// Destroys an engine (its render context first) on a thread of its own and
+// waits for that at most `deadline`: an engine stuck in a read is left to end
+// when the read does, if ever, and the program goes on without it.
+void Destroy(mpv_render_context* context, std::unique_ptr<MpvHandle> handle,
+             std::chrono::milliseconds deadline) {
+  auto destroyed = std::make_shared<std::promise<void>>();
+  std::future<void> done = destroyed->get_future();
+  std::thread([context, handle = std::move(handle), destroyed]() mutable {
+    mpv_render_context_free(context);
+    handle.reset();
+    destroyed->set_value();
+  }).detach();
+  done.wait_for(deadline);
+}
+
 }  // namespace
 
 struct MediaEngine::LoadWatch {
@@ -103,6 +146,8 @@ struct MediaEngine::SeekWatch {
   bool sawSeek = false;
   bool restarted = false;
 };
+
+void MediaEngine::AllowEveryFormatForTests(bool allow) { everyFormatForTests = allow; }
 
 MediaEngine::MediaEngine(const Options& options, QObject* parent)
     : QObject(parent), options_(options), seekDeadlineSeconds_(kSeekDeadlineSeconds) {
@@ -131,8 +176,29 @@ void MediaEngine::Shutdown() {
   if (open_) Command({"stop"});
   open_ = false;
   entryId_ = -1;
+  mpv_render_context* context = renderer_ ? renderer_->Release() : nullptr;
   renderer_.reset();
-  handle_.reset();
+  Destroy(context, std::move(handle_),
+          stuck_ ? std::chrono::milliseconds(0) : std::chrono::milliseconds(kDestroyDeadline));
+  stuck_ = false;
+}
+
+void MediaEngine::Replace() {
+  QWidget* display = renderer_ ? renderer_->Display() : nullptr;
+  const QRect target = renderer_ ? renderer_->TargetRect() : QRect();
+  Shutdown();
+  // A measuring engine starts with its next movie anyway.
+  if (options_.probe) return;
+  try {
+    Start();
+  } catch (const EMCIDeviceError&) {
+    // The next open tries again and reports it.
+    renderer_.reset();
+    handle_.reset();
+    return;
+  }
+  renderer_->SetDisplay(display);
+  renderer_->SetTargetRect(target);
 }
 
 void MediaEngine::OnWakeup(void* self) {
@@ -314,8 +380,11 @@ void MediaEngine::Open(const QString& fileName) {
                                   kOpenDeadlineSeconds, busy);
   if (!finished) {
     Command({"stop"});
-    WaitUntil([this] { return load_->ended; }, 1.0, busy);
+    stuck_ = !WaitUntil([this] { return load_->ended; }, kStopDeadlineSeconds, busy);
     load_.reset();
+    // Every later load would wait behind the blocked one: the next movie
+    // gets a fresh engine.
+    if (stuck_) Replace();
     throw EMCIDeviceError(
         QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played")
             .arg(path));

@@ -95,6 +95,10 @@ class MediaEngine : public QObject {
   // Makes the engine give the open movie up on its own, as it does when it
   // loses the file or its output: what follows is the program's own path.
   void DropMovieForTests() { Command({"stop"}); }
+  // Engines started from now on read every container format FFmpeg knows,
+  // also those that open the inputs a file names (to reach what such an
+  // input does to an engine).
+  static void AllowEveryFormatForTests(bool allow);
 
  signals:
   // An open movie was dropped by the engine while playing (a read error, a
@@ -110,9 +114,12 @@ class MediaEngine : public QObject {
   struct LoadWatch;
   struct SeekWatch;
 
-  // The engine's handle and render context, and their end.
+  // The engine's handle and render context, and their end. Shutting down
+  // never waits long for an engine whose reads are blocked.
   void Start();
   void Shutdown();
+  // A stuck engine is left behind and a fresh one takes its place and display.
+  void Replace();
   static void OnWakeup(void* self);
   void DrainEvents();
   void HandleEvent(const mpv_event& event);
@@ -140,6 +147,8 @@ class MediaEngine : public QObject {
   std::unique_ptr<SeekWatch> seek_;
 
   bool open_ = false;
+  // A load stopped without ending: the engine's opener is blocked.
+  bool stuck_ = false;
   int64_t entryId_ = -1;
   QString path_;
   double duration_ = 0;

@@ -28,15 +28,20 @@ VideoRenderer::VideoRenderer(mpv_handle* handle, QObject* parent) : QObject(pare
   mpv_render_context_set_update_callback(context_, &VideoRenderer::OnUpdate, this);
 }
 
-VideoRenderer::~VideoRenderer() {
+VideoRenderer::~VideoRenderer() { mpv_render_context_free(Release()); }
+
+mpv_render_context* VideoRenderer::Release() {
+  mpv_render_context* context = context_;
+  context_ = nullptr;
   // The callback is cleared under the engine's lock: once this returns it is
   // not called again, so nothing posts to this object any more.
-  mpv_render_context_set_update_callback(context_, nullptr, nullptr);
-  mpv_render_context_free(context_);
+  if (context) mpv_render_context_set_update_callback(context, nullptr, nullptr);
   if (display_) {
     display_->removeEventFilter(this);
     display_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    display_ = nullptr;
   }
+  return context;
 }
 
 void VideoRenderer::OnUpdate(void* self) {
@@ -50,7 +55,7 @@ void VideoRenderer::OnUpdate(void* self) {
 
 void VideoRenderer::ServiceUpdate() {
   updateQueued_.store(false);
-  if (!updatePending_.exchange(false)) return;
+  if (!updatePending_.exchange(false) || !context_) return;
   const uint64_t flags = mpv_render_context_update(context_);
   if (flags & MPV_RENDER_UPDATE_FRAME) Render();
 }
@@ -102,6 +107,7 @@ void VideoRenderer::AllocateImage() {
 }
 
 void VideoRenderer::Render() {
+  if (!context_) return;
   int size[2] = {image_.width(), image_.height()};
   size_t stride = static_cast<size_t>(image_.bytesPerLine());
   int block = 0;

@@ -34,6 +34,11 @@ class VideoRenderer : public QObject {
   // update callback's queued call and from the engine's synchronous waits.
   void ServiceUpdate();
 
+  // Lets go of the display and of the engine's callback, and hands the render
+  // context over to be freed by the caller, on any thread, before the engine
+  // itself is destroyed.
+  mpv_render_context* Release();
+
   // Frames rendered since creation (tests and benchmarks read it).
   qint64 FramesRendered() const { return framesRendered_; }
 

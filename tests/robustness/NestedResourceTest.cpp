@@ -6,13 +6,17 @@
 // "not a movie" error.
 
 #include <dirent.h>
+#include <sys/stat.h>
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <atomic>
 #include <thread>
 
 #include "RobustnessFixture.h"
+#include "platform/MediaEngine.h"
 #include "platform/core/StripExt.h"
+#include "support/Clips.h"
 
 namespace {
 
@@ -51,7 +55,11 @@ const NestedCase kNestedCases[] = {
      "mediaPresentationDuration=\"PT4S\" profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\">"
      "<Period><AdaptationSet mimeType=\"video/mp4\"><Representation id=\"1\" bandwidth=\"1000\">"
      "<BaseURL>other.mpg</BaseURL></Representation></AdaptationSet></Period></MPD>\n"},
-    {"ConcatScript", "concat.mpg", "ffconcat version 1.0\nfile other.mpg\nfile http://127.0.0.1:47080/x.mpg\n"},
+    {"ConcatScript", "concat.mpg", "ffconcat version 1.0\nfile other.mpg\n"},
+    {"ConcatSubfolder", "concatsub.mpg", "ffconcat version 1.0\nfile sub/seg.bin\n"},
+    {"ConcatLinkOutOfTheFolder", "concatlink.mpg", "ffconcat version 1.0\nfile out.bin\n"},
+    {"ConcatPipe", "concatpipe.mpg", "ffconcat version 1.0\nfile pipe\n"},
+    {"ConcatTerminalDevice", "concattty.mpg", "ffconcat version 1.0\nfile tty\n"},
     {"ImagePattern", "img%03d.mpg", "not a picture\n"},
     {"InteroperableMasterFormat", "imf.mpg",
      "<?xml version=\"1.0\"?>\n<CompositionPlaylist xmlns=\"http://www.smpte-ra.org/schemas/2067-3/2016\">"
@@ -110,9 +118,10 @@ class ResourceWatch {
   void Sample() {
     for (const QString& target : FdTargets()) {
       if (before_.contains(target) || target == allowed_) continue;
-      // Pipes and event counters of the engine's threads; /proc is this watch.
+      // Pipes and event counters of the engine's threads; /proc is this watch;
+      // a starting engine counts the processors online.
       if (target.startsWith(QLatin1String("pipe:")) || target.startsWith(QLatin1String("anon_inode:")) ||
-          target.startsWith(QLatin1String("/proc/"))) {
+          target.startsWith(QLatin1String("/proc/")) || target == QLatin1String("/sys/devices/system/cpu/online")) {
         continue;
       }
       seen_.insert(target);
@@ -147,6 +156,11 @@ TEST_P(NestedResource, OpensOnlyTheFileItselfAndShowsTheNotAMovieError) {
   // The files it names are there, to be opened if anything follows it.
   Put("m1_25fps.mpg", QStringLiteral("other.mpg"));
   Put("m1_25fps.mpg", QStringLiteral("img001.mpg"));
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("sub")));
+  Put("m1_25fps.mpg", QStringLiteral("sub/seg.bin"));
+  ASSERT_TRUE(QFile::link(clips::Path(QStringLiteral("m1_25fps.mpg")), folder.filePath(QStringLiteral("out.bin"))));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/ptmx"), folder.filePath(QStringLiteral("tty"))));
   const QString name = QString::fromUtf8(c.file);
   const QString path = folder.filePath(name);
   ASSERT_TRUE(WriteFile(path, c.content));
@@ -184,6 +198,71 @@ TEST_P(NestedResource, OpensOnlyTheFileItselfAndShowsTheNotAMovieError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NestedResource, testing::ValuesIn(kNestedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An input whose open never returns (a pipe nobody writes, a terminal that
+// never speaks; a stalled network mount in the wild), reached through a concat
+// script with every reader let through. The engine's opener stays blocked in
+// the system: the load is given up at the deadline, the blocked engine is left
+// behind, and the measuring player, the next movie and Exit never wait for it.
+struct BlockingCase {
+  const char* name;
+  const char* target;  // named in the script
+};
+
+void PrintTo(const BlockingCase& c, std::ostream* os) { *os << c.name; }
+
+const BlockingCase kBlockingCases[] = {{"Pipe", "pipe"}, {"TerminalDevice", "tty"}};
+
+// The engine's load deadline (3.5 s), the stop that follows it (0.5 s), and
+// a generous second for a busy machine.
+constexpr qint64 kBoxWithinMs = 5500;
+
+class BlockedOpen : public RobustnessTest, public testing::WithParamInterface<BlockingCase> {
+ protected:
+  void SetUp() override {
+    MediaEngine::AllowEveryFormatForTests(true);
+    RobustnessTest::SetUp();
+  }
+  void TearDown() override {
+    RobustnessTest::TearDown();
+    MediaEngine::AllowEveryFormatForTests(false);
+  }
+};
+
+TEST_P(BlockedOpen, IsGivenUpAtTheDeadlineAndNothingWaitsForIt) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/ptmx"), folder.filePath(QStringLiteral("tty"))));
+  const QString path = folder.filePath(QStringLiteral("stuck.mpg"));
+  ASSERT_TRUE(WriteFile(path, QByteArray("ffconcat version 1.0\nfile ") + GetParam().target + "\n"));
+  ASSERT_TRUE(WriteFile(folder.filePath(QStringLiteral("stuck.txt")), "1\n00:00:01,000 --> 00:00:02,000\nA\n\n"));
+  const QString tooLong =
+      QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played.").arg(path);
+  Add(QStringLiteral("stuck.mpg"));
+
+  QElapsedTimer timer;
+  timer.start();
+  // The time-based file beside it makes the help player measure the movie.
+  Add(QStringLiteral("stuck.txt"));
+  EXPECT_LT(timer.elapsed(), kBoxWithinMs) << "help player";
+  timer.restart();
+  PressOk(QStringLiteral("stuck.mpg"));
+  EXPECT_LT(timer.elapsed(), kBoxWithinMs) << "main player";
+  EXPECT_EQ(Boxes(), (QStringList{tooLong, tooLong})) << BoxText();
+
+  ExpectAGoodMovieStillPlays();
+  // The help player measures again as well: no box for a good movie's file.
+  ASSERT_TRUE(WriteFile(folder.filePath(QStringLiteral("zz good.txt")), "1\n00:00:01,000 --> 00:00:02,000\nA\n\n"));
+  Add(QStringLiteral("zz good.txt"));
+  EXPECT_EQ(Boxes().size(), 2) << BoxText();
+
+  timer.restart();
+  MainForm->mnExit->trigger();
+  DestroyForms();
+  EXPECT_LT(timer.elapsed(), 2000) << "Exit waited for the blocked engine";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlockedOpen, testing::ValuesIn(kBlockingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
