@@ -2,7 +2,8 @@
 // through the play list, the video window grabbed while an entry should be on
 // screen and after it should be gone, also across seeks, pauses, switching
 // subtitles off and on, style changes and overlapping entries; and the fast
-// timers, which run only while a movie plays with "Show Subtitles" checked.
+// timers, which run only while a movie plays with "Show Subtitles" checked;
+// adding files while a subtitle shows.
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -219,6 +220,43 @@ TEST_F(SubDisplay, TheScreenAlwaysShowsTheEntryThatIsDue) {
   QTRY_VERIFY_WITH_TIMEOUT(OnScreen().rows == 1, 3000);
   EXPECT_LT(OnScreen().width, longEntry.width / 2) << "only In, not Long beneath it";
   QTRY_COMPARE_WITH_TIMEOUT(OnScreen(), Shown{}, 3000);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Adding a subtitle file, of this movie or of another, changes nothing that is
+// due for the movie playing: the lines and the picture stay, paused or playing.
+TEST_F(SubDisplay, AddingASubtitleFileLeavesTheSubtitleOnScreen) {
+  Play("long120.mpg", "clip.mpg", "clip.sub", "{0}{2500}Stays on|through every Add|and every tick\r\n");
+  const QByteArray timeBased = "1\r\n00:00:00,500 --> 00:00:01,000\r\nOther\r\n\r\n";
+  const struct {
+    bool paused;
+    const char* file;
+    QByteArray bytes;  // empty: the file is there already
+  } cases[] = {{true, "clip.txt", timeBased},
+               {true, "other.sub", "{10}{20}Other\r\n"},
+               {false, "other.txt", timeBased},
+               {false, "clip.sub", {}}};
+  TSubtitleLayer* layer = TSubtitleLayer::Of(NormalScreenForm);
+  ASSERT_TRUE(PlayTo(400));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (c.paused == IsPlaying(*MainForm->mpVideoPlayer)) {
+      c.paused ? MainForm->mnPauseClick() : MainForm->mnPlayClick();
+    }
+    const QStringList lines = layer->Lines();
+    ASSERT_EQ(lines.size(), 3);
+    const Shown before = OnScreen();
+    if (!c.bytes.isEmpty()) {
+      QFile file(folder.filePath(QString::fromLatin1(c.file)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+      file.close();
+    }
+    Add(QString::fromLatin1(c.file));
+    QTest::qWait(1500);  // the refresh tick and many show and hide ticks
+    EXPECT_EQ(layer->Lines(), lines);
+    EXPECT_EQ(OnScreen(), before);
+  }
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
