@@ -3,8 +3,12 @@
 // screen and after it should be gone, also across seeks, pauses, switching
 // subtitles off and on, style changes and overlapping entries; and the fast
 // timers, which run only while a movie plays with "Show Subtitles" checked;
-// adding files while a subtitle shows.
+// adding files while a subtitle shows, and what assistive technology hears.
 
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -257,6 +261,46 @@ TEST_F(SubDisplay, AddingASubtitleFileLeavesTheSubtitleOnScreen) {
     EXPECT_EQ(layer->Lines(), lines);
     EXPECT_EQ(OnScreen(), before);
   }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Each subtitle that comes is announced once and each that goes once; nothing
+// for an entry never on screen, a check mark pressed, a switch to full screen.
+TEST_F(SubDisplay, AssistiveTechnologyHearsEachSubtitleComeAndGoOnce) {
+  QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+  static std::vector<std::pair<QString, QString>> heard;
+  heard.clear();
+  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+    if (event->type() != QAccessible::TextUpdated || !qobject_cast<TSubtitleLayer*>(event->object())) return;
+    auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+    heard.emplace_back(update->textRemoved(), update->textInserted());
+  });
+  using Heard = std::vector<std::pair<QString, QString>>;
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    Heard expected;
+  } steps[] = {
+      {"a load at frame 0", [&] { Play("long120.mpg", "clip.mpg", "clip.sub",
+                                       "{0}{50}Zero\r\n{100}{102}Two\r\n{150}{150}Empty\r\n{200}{1000}Long\r\n"); },
+       {{"", "Zero"}}},
+      {"played past it", [] { PlayTo(3000); }, {{"Zero", ""}}},
+      {"a 2-frame entry", [] { PlayTo(4400); }, {{"", "Two"}, {"Two", ""}}},
+      {"a 0-frame entry", [] { PlayTo(7000); }, {}},
+      {"into a long one", [] { PlayTo(8400); }, {{"", "Long"}}},
+      {"S off", [] { MainForm->mnShowSubClick(); }, {{"Long", ""}}},
+      {"S on", [] { MainForm->mnShowSubClick(); }, {{"", "Long"}}},
+      {"full screen", [] { MainForm->mnFullScreenClick(); }, {}},
+      {"full screen left", [] { MainForm->mnFullScreenClick(); }, {}},
+  };
+  for (const auto& s : steps) {
+    heard.clear();
+    s.act();
+    QTest::qWait(500);
+    EXPECT_EQ(heard, s.expected) << s.step;
+  }
+  QAccessible::installUpdateHandler(previous);
+  QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
