@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 
 #include "platform/core/PlayerState.h"
 #include "playlistwindow/PlayListFixture.h"
@@ -301,6 +302,39 @@ TEST_F(SubDisplay, AssistiveTechnologyHearsEachSubtitleComeAndGoOnce) {
   }
   QAccessible::installUpdateHandler(previous);
   QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The frame of the picture on screen when a subtitle comes or goes, at 50 fps:
+// from s - 5 to s - 1 (e - 5 to e - 1), never a frame early, as the position
+// that decides is that of the picture shown.
+TEST_F(SubDisplay, SubtitlesChangeWithThePictureShownAt50Fps) {
+  Play("frames50.mpg", "clip.mpg", "clip.sub", "{100}{150}A\r\n{200}{250}B\r\n{300}{350}C\r\n");
+  const int starts[] = {100, 200, 300};
+  TSubtitleLayer* layer = TSubtitleLayer::Of(NormalScreenForm);
+  // The frame the picture shows, modulo 50, from the grey at its centre.
+  const auto pictured = [] {
+    const QImage image = NormalScreenForm->grab().toImage();
+    const int grey = qGreen(image.pixel(image.width() / 2, image.height() / 2));
+    return static_cast<int>(std::lround(grey * 219.0 / 255.0 / 4.0)) % 50;
+  };
+  std::vector<int> outside;  // frames after the change's first due frame, when not 0 to 4
+  int changes = 0;
+  bool shown = false;
+  const auto look = [&] {
+    if (layer->IsEmpty() != shown) return;
+    shown = !shown;
+    // Each entry is 50 frames long, 100 apart: due at (its start or end) - 5.
+    const int due = (shown ? 95 : 145) % 50;
+    const int late = ((pictured() - due) % 50 + 50) % 50;
+    if (late > 4) outside.push_back(late);  // a frame early reads 49
+    ++changes;
+  };
+  // After the handlers: the tick has just shown or taken away the subtitle.
+  for (QTimer* timer : {OpenForm->tmShowSub, OpenForm->tmHideSub}) QObject::connect(timer, &QTimer::timeout, look);
+  ASSERT_TRUE(PlayTo(7500));
+  EXPECT_EQ(changes, 2 * static_cast<int>(std::size(starts)));
+  EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
