@@ -218,12 +218,14 @@ TEST_F(SubDisplay, TheScreenAlwaysShowsTheEntryThatIsDue) {
   MainForm->mnStopClick();
   EXPECT_EQ(OnScreen().rows, 1) << "stopped: back at frame 0";
 
-  // Into Long, then played on while In starts over it and both end.
+  // Into Long, then played on while In starts over it and ends: Long comes
+  // back until its own end.
   MainForm->JumpTo(41600);
   const Shown longEntry = OnScreen();
   EXPECT_EQ(longEntry.rows, 3) << "jumped into Long";
   QTRY_VERIFY_WITH_TIMEOUT(OnScreen().rows == 1, 3000);
   EXPECT_LT(OnScreen().width, longEntry.width / 2) << "only In, not Long beneath it";
+  QTRY_COMPARE_WITH_TIMEOUT(OnScreen(), longEntry, 3000);
   QTRY_COMPARE_WITH_TIMEOUT(OnScreen(), Shown{}, 3000);
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
