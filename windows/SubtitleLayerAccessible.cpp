@@ -29,7 +29,7 @@ QObject* NoticeOf(TSubtitleLayer* layer) {
 class SubtitleLayerAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit SubtitleLayerAccessible(TSubtitleLayer* layer)
-      : QAccessibleWidget(layer, QAccessible::StaticText) {}
+      : QAccessibleWidget(layer, QAccessible::StatusBar) {}
 
   TSubtitleLayer* Layer() const { return static_cast<TSubtitleLayer*>(widget()); }
   QString Text() const { return SubtitleLayerText(*Layer()); }

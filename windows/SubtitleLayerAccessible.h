@@ -1,7 +1,9 @@
 #pragma once
-// The subtitle layer to assistive technology: static text whose text is the
-// subtitle on screen, one line a line, with one child, a notification of the
-// same text. Each subtitle that comes on screen is announced once: the
+// The subtitle layer to assistive technology: a status bar of the video
+// window whose text is the subtitle on screen, one line a line, with one
+// child, a notification of the same text (inside a status bar a screen reader
+// speaks a notification's text alone, without its role; the status bar also
+// reads the current subtitle on request). Each subtitle that comes on screen is announced once: the
 // standard text-changed event, and the notification showing, which a screen
 // reader speaks as it appears; its going is one text-changed event. What the layers show is compared with what was last
 // announced once the handler that painted or wiped is done, so a subtitle

@@ -214,7 +214,7 @@ TEST_F(Accessibility, TheSubtitleLayerReadsItsLinesAndAnnouncesEachShowAndWipeOn
   ASSERT_NE(text, nullptr);
   ASSERT_NE(text->textInterface(), nullptr);
   EXPECT_EQ(text->textInterface()->characterCount(), 0);
-  EXPECT_EQ(text->role(), QAccessible::StaticText);
+  EXPECT_EQ(text->role(), QAccessible::StatusBar);
   ASSERT_EQ(text->childCount(), 1);
   QAccessibleInterface* notice = text->child(0);
   EXPECT_EQ(notice->role(), QAccessible::Notification);
