@@ -5,6 +5,7 @@
 #include "app/AboutBox.h"
 #include "app/MainForm.h"
 #include "app/ProgramPicture.h"
+#include "app/PositionAccessibility.h"
 #include "app/WindowAccessibility.h"
 #include "app/desktop/PlayListDrop.h"
 #include "platform/ErrorBox.h"
@@ -35,6 +36,7 @@ void SetApplicationTitle() {
 
 void CreateForms(const TMediaPlayerOptions& options) {
   InstallWindowAccessibility();
+  InstallPositionAccessibility();
   MainForm = new TMainForm(options);
   NormalScreenForm = new TNormalScreenForm;
   AboutBox = new TAboutBox;

@@ -109,6 +109,11 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
       {"hr-seek", "yes"},
       {"vo", options.probe ? "null" : "libmpv"},
       {"audio-fallback-to-null", "yes"},
+      // A frame reaches the renderer when it is due, not 50 ms before: the
+      // renderer shows each frame at once, so the picture on screen and the
+      // position agree (at 50 fps the position was a frame ahead of the
+      // picture, and subtitles came a frame early).
+      {"video-timing-offset", "0"},
   };
   if (!audio.isEmpty()) list.emplace_back("ao", audio);
   // A measuring engine decodes one frame that nobody sees: one decoding

@@ -1,7 +1,9 @@
 #pragma once
 // The font and colour dialogs of the subtitle style. Each keeps the value that
 // was last confirmed; running it shows Qt's dialog on that value, and only OK
-// changes it, so a cancelled dialog leaves the style as it was.
+// changes it, so a cancelled dialog leaves the style as it was. The font
+// dialog opens on the face the subtitles are drawn in and OK changes only
+// what the user changed in it.
 
 #include <QColor>
 #include <QFont>

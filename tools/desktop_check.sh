@@ -2,16 +2,22 @@
 # Checks the player as a desktop sees it, on a virtual X server with a private
 # session bus: the window class that the desktop entry names, the X server's
 # screen saver held off while a movie plays and back once it is paused, and
-# the media controls (MPRIS) driving the player.
+# the media controls (MPRIS) driving the player; with the orca screen reader
+# installed, also what it speaks: each subtitle once, and no position read out
+# every few seconds.
 #
 #   tools/desktop_check.sh MOVIE [PLAY_SECONDS]
 #
-# MOVIE (an .mpg, at least PLAY_SECONDS long) is copied into a temporary folder,
-# added through the play list and played; the screen saver is set to 5 seconds
+# MOVIE (an .mpg at 25 fps, at least PLAY_SECONDS long) is copied into a
+# temporary folder with a subtitle file, both added through the play list and
+# the movie played; the screen saver is set to 5 seconds
 # and its state read every second for PLAY_SECONDS (default 30). Environment:
 #   ZEMBA_PLAYER  the program (default: build/app/zemba-player of this checkout)
+#   ZEMBA_CHECK_DISPLAY  the first X display number to try (default 99)
 # Debian packages it needs: xvfb, xdotool, x11-utils (xprop, xwininfo),
-# x11-xserver-utils (xset), dbus-daemon, libglib2.0-bin (gdbus), python3.
+# x11-xserver-utils (xset), dbus-daemon, libglib2.0-bin (gdbus), python3;
+# for the screen reader's part: orca and at-spi2-core (run without it when
+# orca is missing).
 set -euo pipefail
 
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ZEMBA_PRIVATE_BUS:-}" ]; then
@@ -23,17 +29,23 @@ player=${ZEMBA_PLAYER:-$here/build/app/zemba-player}
 movie=$(realpath "$1")
 play_seconds=${2:-30}
 saver_seconds=5
+row=16  # the height of a file list row
 title="ZEMBA Video Player 2"
 mpris=org.mpris.MediaPlayer2.zemba_player
 
 folder=$(mktemp -d)
-display=99
+display=${ZEMBA_CHECK_DISPLAY:-99}
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 xvfb_pid=
 player_pid=
+orca_pid=
+bus_pid=
 cleanup() {
   if [ -n "$player_pid" ]; then kill "$player_pid" 2>/dev/null || true; wait "$player_pid" 2>/dev/null || true; fi
+  if [ -n "$orca_pid" ]; then kill "$orca_pid" 2>/dev/null || true; wait "$orca_pid" 2>/dev/null || true; fi
+  if [ -n "$bus_pid" ]; then kill "$bus_pid" 2>/dev/null || true; wait "$bus_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  [ -n "${ZEMBA_KEEP_LOG:-}" ] && [ -n "$orca_log" ] && cp "$orca_log" "$ZEMBA_KEEP_LOG"
   rm -rf "$folder"
   return 0
 }
@@ -73,7 +85,21 @@ export DISPLAY=":$display"
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 cp "$movie" "$folder/movie.mpg"
-(cd "$folder" && exec "$player" >/dev/null 2>&1) &
+# Two subtitles within the first seconds, at 25 fps.
+subtitles=("Where are you going" "Home to the mountains")
+printf '{50}{100}%s\r\n{150}{200}%s\r\n' "${subtitles[@]}" > "$folder/movie.sub"
+orca_log=
+if type -P orca >/dev/null && [ -x /usr/libexec/at-spi-bus-launcher ]; then
+  orca_log=$folder/orca.log
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  bus_pid=$!
+  sleep 1
+  mkdir -p "$folder/orca-prefs"
+  orca --replace --user-prefs "$folder/orca-prefs" --debug-file="$orca_log" >/dev/null 2>&1 &
+  orca_pid=$!
+  sleep 3
+fi
+(cd "$folder" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$player" >/dev/null 2>&1) &
 player_pid=$!
 for _ in $(seq 100); do xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 && break; sleep 0.1; done
 main=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
@@ -93,8 +119,11 @@ sleep 1
 list=$(xdotool search --onlyvisible --name "^Play List\$" | head -1)
 [ -n "$list" ] || fail "no play list"
 eval "$(xdotool getwindowgeometry --shell "$list")"
-# The navigator's first file, then the first entry of Video Files: double-clicks.
+# The navigator's two files (the movie, then the subtitles), then the first
+# entry of Video Files: double-clicks.
 xdotool mousemove $((X + 260)) $((Y + 336)) click --repeat 2 --delay 80 1
+sleep 1
+xdotool mousemove $((X + 260)) $((Y + 336 + row)) click --repeat 2 --delay 80 1
 sleep 1
 xdotool mousemove $((X + 40)) $((Y + 24)) click --repeat 2 --delay 80 1
 for _ in $(seq 100); do property PlaybackStatus | grep -q Playing && break; sleep 0.1; done
@@ -110,6 +139,18 @@ for second in $(seq "$play_seconds"); do
   [ $((second % 10)) = 0 ] && echo "  ${second}s: saver state $state, $(property PlaybackStatus)"
 done
 [ "$on" = 0 ] || fail "the screen saver came on $on times while playing"
+
+if [ -n "$orca_log" ]; then
+  echo "== the screen reader: each subtitle spoken once, no position read out"
+  for text in "${subtitles[@]}"; do
+    count=$(grep -c "SPEECH OUTPUT: .*$text" "$orca_log" || true)
+    echo "  \"$text\": spoken $count times"
+    [ "$count" = 1 ] || fail "\"$text\" spoken $count times"
+  done
+  percent=$(grep -c "SPEECH OUTPUT: .*percent" "$orca_log" || true)
+  echo "  percentages spoken: $percent"
+  [ "$percent" = 0 ] || fail "the position was read out $percent times"
+fi
 
 echo "== paused through MPRIS: the screen saver comes back"
 command org.mpris.MediaPlayer2.Player.PlayPause

@@ -18,7 +18,7 @@ TSubtitleLayer::TSubtitleLayer(QWidget* window, TMediaPlayer* player) : QWidget(
   setFocusPolicy(Qt::NoFocus);
   setGeometry(window->rect());
   window->installEventFilter(this);
-  if (player) connect(player, &TMediaPlayer::DisplayRectSet, this, &TSubtitleLayer::Clear);
+  if (player) connect(player, &TMediaPlayer::DisplayRectSet, this, &TSubtitleLayer::ClearForNewPlaces);
   raise();
   show();
 }
@@ -45,20 +45,23 @@ void TSubtitleLayer::Paint(const TSubPicture& picture) {
     return;
   }
   if (picture == picture_) return;
-  const QString before = SubtitleLayerText(*this);
   const QRect old = Bounds(picture_);
   picture_ = picture;
   update(old | Bounds(picture_));
-  AnnounceSubtitleText(this, before);
+  AnnounceSubtitleText(this);
 }
 
 void TSubtitleLayer::Clear() {
+  ClearForNewPlaces();
+  // Also when the layer is already empty: it may have been emptied for new
+  // places of a subtitle that is now over.
+  AnnounceSubtitleText(this);
+}
+
+void TSubtitleLayer::ClearForNewPlaces() {
   if (IsEmpty()) return;
-  const QString before = SubtitleLayerText(*this);
-  const QRect old = Bounds(picture_);
+  update(Bounds(picture_));
   picture_.Cells.clear();
-  update(old);
-  AnnounceSubtitleText(this, before);
 }
 
 QStringList TSubtitleLayer::Lines() const {
@@ -85,7 +88,7 @@ QImage TSubtitleLayer::Snapshot() const {
 bool TSubtitleLayer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) {
     setGeometry(parentWidget()->rect());
-    Clear();
+    ClearForNewPlaces();
   }
   return false;
 }

@@ -27,7 +27,7 @@ class TSubtitleLayer : public QWidget {
 
   // Shows picture in place of what the layer showed.
   void Paint(const TSubPicture& picture);
-  // Takes the text away.
+  // Takes the text away: the subtitle is over.
   void Clear();
 
   bool IsEmpty() const { return picture_.Cells.empty(); }
@@ -44,6 +44,10 @@ class TSubtitleLayer : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Takes the text away while the lines' places change; the same lines come
+  // back in their new places, so assistive technology hears nothing.
+  void ClearForNewPlaces();
+
   // What picture covers, with room for glyphs that reach out of their cells.
   QRect Bounds(const TSubPicture& picture) const;
 

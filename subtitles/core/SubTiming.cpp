@@ -1,5 +1,7 @@
 #include "subtitles/core/SubTiming.h"
 
+#include <QAnyStringView>
+
 #include "platform/core/PlayerState.h"
 #include "platform/core/FrameMath.h"
 #include "platform/core/MediaPlayerInterface.h"
@@ -29,6 +31,17 @@ void CopyLines(const ListRecordSub& node, DataRecordSub& onScreen) {
   onScreen.Line3 = entry.Line3.toString();
 }
 
+bool ShowsLinesOf(const DataRecordSub& onScreen, const ListRecordSub& node) {
+  const SubRecordView entry = node.Data();
+  return QAnyStringView::equal(onScreen.Line1, entry.Line1) &&
+         QAnyStringView::equal(onScreen.Line2, entry.Line2) &&
+         QAnyStringView::equal(onScreen.Line3, entry.Line3);
+}
+
+bool NothingOnScreen(const DataRecordSub& onScreen) {
+  return onScreen.Line1.isEmpty() && onScreen.Line2.isEmpty() && onScreen.Line3.isEmpty();
+}
+
 }  // namespace
 
 void EmptySubOnScreen(TSubtitleStore& subs) {
@@ -38,32 +51,27 @@ void EmptySubOnScreen(TSubtitleStore& subs) {
   onScreen.Line3.clear();
 }
 
+const ListRecordSub* DueSubAt(const TSubtitleStore& subs, int32_t frame) {
+  return subs.Index().Cover.Covering(frame + kSubLookAhead);
+}
+
 void ShowSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
                const std::function<void()>& drawSub) {
   const std::optional<int32_t> now = SubFrameAt(player, msPerFrame);
   if (!now) return;
-  const TSubIndex& index = subs.Index();
-  for (int32_t f = *now + 1; f <= *now + kSubLookAhead; ++f) {
-    if (!FindSubStart(index, index.SubCount, f)) continue;
-    const ListRecordSub* node = FindSub(subs.SubList(), subs.CurSubFile(), QString::number(f));
-    if (!node) continue;
-    CopyLines(*node, subs.DataSub());
-    drawSub();
-  }
+  const ListRecordSub* due = DueSubAt(subs, *now);
+  if (!due || ShowsLinesOf(subs.DataSub(), *due)) return;
+  CopyLines(*due, subs.DataSub());
+  drawSub();
 }
 
 bool HideSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
                const std::function<void()>& wipe) {
   const std::optional<int32_t> now = SubFrameAt(player, msPerFrame);
-  if (!now) return false;
-  const TSubIndex& index = subs.Index();
-  for (int32_t f = *now + 1; f <= *now + kSubLookAhead; ++f) {
-    if (!FindSubEnd(index, index.SubCount, f)) continue;
-    EmptySubOnScreen(subs);
-    wipe();
-    return true;
-  }
-  return false;
+  if (!now || DueSubAt(subs, *now) || NothingOnScreen(subs.DataSub())) return false;
+  EmptySubOnScreen(subs);
+  wipe();
+  return true;
 }
 
 void ShowCoveringSub(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs) {

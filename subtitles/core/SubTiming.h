@@ -1,9 +1,14 @@
 #pragma once
-// When subtitles come and go, free of widgets. Two fast ticks turn the main
-// player's position into a frame number and look five frames ahead in the
-// subtitle index: one puts an entry on screen one to five frames before its
-// start frame, the other takes it away one to five frames before its end
-// frame. A third, slow tick paints the current lines again.
+// When subtitles come and go, free of widgets. One rule decides what is due:
+// the entry that covers a frame (start <= frame < end; of several, the one
+// started last), so an entry that starts inside another stays until its own
+// end, the outer one returns when a nested one ends, and an entry that ends
+// at or before its start is never due. Two fast ticks turn the main player's
+// position into a frame number and look five frames ahead: one puts the entry
+// that covers that frame on screen, one to five frames before its start frame,
+// the other takes the subtitle away when nothing covers it, one to five frames
+// before the end frame. A jump decides for the frame itself. A third, slow
+// tick paints the current lines again.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +16,7 @@
 
 class IMediaPlayer;
 class TSubtitleStore;
+struct ListRecordSub;
 
 // How far ahead the ticks look, in frames.
 inline constexpr int32_t kSubLookAhead = 5;
@@ -28,20 +34,23 @@ bool RefreshGuard(const IMediaPlayer& player, bool showSubChecked);
 // without a picture).
 std::optional<int32_t> SubFrameAt(const IMediaPlayer& player, int32_t msPerFrame);
 
-// For each of the next five frames that an entry of the paired file starts
-// at: copies that entry's lines into the subtitle on screen (DataSub) and
-// calls drawSub. Of two entries with the same start, the one later in the
-// file is taken. A start written with leading zeros is in the index but is
-// never found, as entries are looked up by the frame's decimal text.
+// The entry of the paired file due on screen while the player stands at
+// frame: the one that covers the frame five ahead; nullptr for none.
+const ListRecordSub* DueSubAt(const TSubtitleStore& subs, int32_t frame);
+
+// When an entry is due and its lines are not those on screen: copies them
+// into the subtitle on screen (DataSub) and calls drawSub, once for each
+// change. Of two entries with the same start, the one later in the file is
+// taken. A start written with leading zeros is in the index but is never due,
+// as entries are known by the decimal text of their start.
 void ShowSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
                const std::function<void()>& drawSub);
 
 // Empties the lines of the subtitle on screen (DataSub).
 void EmptySubOnScreen(TSubtitleStore& subs);
 
-// When an entry of the paired file ends at one of the next five frames:
-// empties the subtitle on screen and has wipe take it off the screen at once.
-// Returns whether an end was found.
+// When no entry is due and a subtitle is on screen: empties the subtitle on
+// screen and has wipe take it off the screen at once. Returns whether it did.
 bool HideSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
                const std::function<void()>& wipe);
 

@@ -11,20 +11,26 @@
 
 namespace {
 
-// Empties the lines of the staging record when a reading ends, however it ends.
-class TLinesEmptier {
+// The staging record's lines are also the subtitle on screen: a reading uses
+// the record and puts the lines back when it ends, however it ends, as reading
+// a file changes nothing that is due for the movie playing.
+class TLinesKeeper {
  public:
-  explicit TLinesEmptier(DataRecordSub& data) : data_(data) {}
-  ~TLinesEmptier() {
-    data_.Line1.clear();
-    data_.Line2.clear();
-    data_.Line3.clear();
+  explicit TLinesKeeper(DataRecordSub& data)
+      : data_(data), line1_(data.Line1), line2_(data.Line2), line3_(data.Line3) {}
+  ~TLinesKeeper() {
+    data_.Line1 = std::move(line1_);
+    data_.Line2 = std::move(line2_);
+    data_.Line3 = std::move(line3_);
   }
-  TLinesEmptier(const TLinesEmptier&) = delete;
-  TLinesEmptier& operator=(const TLinesEmptier&) = delete;
+  TLinesKeeper(const TLinesKeeper&) = delete;
+  TLinesKeeper& operator=(const TLinesKeeper&) = delete;
 
  private:
   DataRecordSub& data_;
+  QString line1_;
+  QString line2_;
+  QString line3_;
 };
 
 constexpr int kFirstLastEndFrame = 50000;
@@ -39,7 +45,7 @@ TSubtitleStore::TSubtitleStore(QByteArray legacyCodePage)
 TSubtitleStore::TSubtitleStore(TLegacyCodePage legacy) : legacy_(std::move(legacy)) {}
 
 void TSubtitleStore::LoadSubFile(const QString& path, const TSubRateSources* sources) {
-  TLinesEmptier emptier(dataSub_);
+  TLinesKeeper keeper(dataSub_);
   std::string start = ReadSubFileStart(path, 4);
   std::string_view first = start;
   if (HasUtf8Bom(first)) first.remove_prefix(3);
@@ -51,13 +57,13 @@ void TSubtitleStore::LoadSubFile(const QString& path, const TSubRateSources* sou
 }
 
 void TSubtitleStore::LoadFrameSubs(const QString& path) {
-  TLinesEmptier emptier(dataSub_);
+  TLinesKeeper keeper(dataSub_);
   dataSub_.SubFileName = QFileInfo(path).fileName();
   ReadFile(path, false);
 }
 
 void TSubtitleStore::LoadTimeSubs(const QString& path, const TSubRateSources* sources) {
-  TLinesEmptier emptier(dataSub_);
+  TLinesKeeper keeper(dataSub_);
   dataSub_.SubFileName = QFileInfo(path).fileName();
   if (sources) CalcSubMsPerFrame(dataSub_.SubFileName, *sources);
   ReadFile(path, true);

@@ -32,7 +32,7 @@ class TSubtitleStore {
   // the current SubMsPerFrame stands. Errors pass through (EInOutError,
   // EConvertError, EDivByZero, the help player's); the entries read before an
   // error stay. Every reading ends with the file closed and the lines of
-  // DataSub empty.
+  // DataSub (the subtitle on screen) as they were before it.
   void LoadSubFile(const QString& path, const TSubRateSources* sources);
   void LoadFrameSubs(const QString& path);
   void LoadTimeSubs(const QString& path, const TSubRateSources* sources);

@@ -164,7 +164,13 @@ TEST_F(Accessibility, EveryControlHasADistinctNameAndValuesAreLabelledByTheirCap
     names.insert(control->text(QAccessible::Name));
   }
   EXPECT_EQ(names.size(), std::size(controls));
-  EXPECT_EQ(Of(MainForm->pbProgress)->role(), QAccessible::ProgressBar);
+  // A control that speaks its value only with the focus, not every few seconds.
+  EXPECT_EQ(Of(MainForm->pbProgress)->role(), QAccessible::Slider);
+  MainForm->pbProgress->setMaximum(200);
+  MainForm->pbProgress->setValue(50);
+  ASSERT_NE(Of(MainForm->pbProgress)->valueInterface(), nullptr);
+  EXPECT_EQ(Of(MainForm->pbProgress)->valueInterface()->currentValue().toInt(), 50);
+  EXPECT_EQ(Of(MainForm->pbProgress)->valueInterface()->maximumValue().toInt(), 200);
 
   const std::pair<QLabel*, QLabel*> captioned[] = {
       {MainForm->Label1, MainForm->lbStatus},     {MainForm->Label2, MainForm->lbCurrent},
@@ -199,7 +205,7 @@ TEST_F(Accessibility, EveryControlHasADistinctNameAndValuesAreLabelledByTheirCap
   }
 }
 
-TEST_F(Accessibility, TheSubtitleLayerReadsItsLinesAndAnnouncesEachShowAndWipe) {
+TEST_F(Accessibility, TheSubtitleLayerReadsItsLinesAndAnnouncesEachShowAndWipeOnce) {
   TSubtitleLayer* layer = TSubtitleLayer::Of(NormalScreenForm);
   ASSERT_NE(layer, nullptr);
   NormalScreenForm->show();
@@ -208,6 +214,13 @@ TEST_F(Accessibility, TheSubtitleLayerReadsItsLinesAndAnnouncesEachShowAndWipe) 
   ASSERT_NE(text, nullptr);
   ASSERT_NE(text->textInterface(), nullptr);
   EXPECT_EQ(text->textInterface()->characterCount(), 0);
+  EXPECT_EQ(text->role(), QAccessible::StatusBar);
+  ASSERT_EQ(text->childCount(), 1);
+  QAccessibleInterface* notice = text->child(0);
+  EXPECT_EQ(notice->role(), QAccessible::Notification);
+  EXPECT_EQ(notice->parent(), text);
+  EXPECT_EQ(text->indexOfChild(notice), 0);
+  EXPECT_TRUE(notice->state().invisible);
   seen.clear();
 
   DataRecordSub lines;
@@ -218,16 +231,28 @@ TEST_F(Accessibility, TheSubtitleLayerReadsItsLinesAndAnnouncesEachShowAndWipe) 
   const QString shown = QStringLiteral("Where are you going?\nHome.");
   EXPECT_EQ(text->text(QAccessible::Name), shown);
   EXPECT_EQ(text->textInterface()->text(0, text->textInterface()->characterCount()), shown);
+  EXPECT_EQ(notice->text(QAccessible::Name), shown);
+  EXPECT_FALSE(notice->state().invisible);
+  QCoreApplication::processEvents();
   // Painting the same subtitle again (the refresh tick) announces nothing new.
   DrawSubLines(*layer, style, lines);
+  QCoreApplication::processEvents();
   layer->Clear();
+  QCoreApplication::processEvents();
   EXPECT_TRUE(text->text(QAccessible::Name).isEmpty());
+  // Drawn and wiped before the event loop runs: never on screen, never heard.
+  DrawSubLines(*layer, style, lines);
+  layer->Clear();
+  QCoreApplication::processEvents();
 
   std::vector<std::pair<QString, QString>> updates;
+  int shows = 0;
   for (const SeenEvent& e : seen) {
     if (e.type == QAccessible::TextUpdated && e.object == layer) updates.emplace_back(e.removed, e.inserted);
+    shows += e.type == QAccessible::ObjectShow && e.object == notice->object();
   }
   EXPECT_EQ(updates, (std::vector<std::pair<QString, QString>>{{QString(), shown}, {shown, QString()}}));
+  EXPECT_EQ(shows, 1);
 }
 
 TEST_F(Accessibility, EscapeLeavesFullScreenInTheFullScreenWindowOnly) {

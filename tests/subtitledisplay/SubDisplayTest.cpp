@@ -2,11 +2,17 @@
 // through the play list, the video window grabbed while an entry should be on
 // screen and after it should be gone, also across seeks, pauses, switching
 // subtitles off and on, style changes and overlapping entries; and the fast
-// timers, which run only while a movie plays with "Show Subtitles" checked.
+// timers, which run only while a movie plays with "Show Subtitles" checked;
+// adding files while a subtitle shows, and what assistive technology hears.
 
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 
 #include "platform/core/PlayerState.h"
 #include "playlistwindow/PlayListFixture.h"
@@ -212,13 +218,125 @@ TEST_F(SubDisplay, TheScreenAlwaysShowsTheEntryThatIsDue) {
   MainForm->mnStopClick();
   EXPECT_EQ(OnScreen().rows, 1) << "stopped: back at frame 0";
 
-  // Into Long, then played on while In starts over it and both end.
+  // Into Long, then played on while In starts over it and ends: Long comes
+  // back until its own end.
   MainForm->JumpTo(41600);
   const Shown longEntry = OnScreen();
   EXPECT_EQ(longEntry.rows, 3) << "jumped into Long";
   QTRY_VERIFY_WITH_TIMEOUT(OnScreen().rows == 1, 3000);
   EXPECT_LT(OnScreen().width, longEntry.width / 2) << "only In, not Long beneath it";
+  QTRY_COMPARE_WITH_TIMEOUT(OnScreen(), longEntry, 3000);
   QTRY_COMPARE_WITH_TIMEOUT(OnScreen(), Shown{}, 3000);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Adding a subtitle file, of this movie or of another, changes nothing that is
+// due for the movie playing: the lines and the picture stay, paused or playing.
+TEST_F(SubDisplay, AddingASubtitleFileLeavesTheSubtitleOnScreen) {
+  Play("long120.mpg", "clip.mpg", "clip.sub", "{0}{2500}Stays on|through every Add|and every tick\r\n");
+  const QByteArray timeBased = "1\r\n00:00:00,500 --> 00:00:01,000\r\nOther\r\n\r\n";
+  const struct {
+    bool paused;
+    const char* file;
+    QByteArray bytes;  // empty: the file is there already
+  } cases[] = {{true, "clip.txt", timeBased},
+               {true, "other.sub", "{10}{20}Other\r\n"},
+               {false, "other.txt", timeBased},
+               {false, "clip.sub", {}}};
+  TSubtitleLayer* layer = TSubtitleLayer::Of(NormalScreenForm);
+  ASSERT_TRUE(PlayTo(400));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (c.paused == IsPlaying(*MainForm->mpVideoPlayer)) {
+      c.paused ? MainForm->mnPauseClick() : MainForm->mnPlayClick();
+    }
+    const QStringList lines = layer->Lines();
+    ASSERT_EQ(lines.size(), 3);
+    const Shown before = OnScreen();
+    if (!c.bytes.isEmpty()) {
+      QFile file(folder.filePath(QString::fromLatin1(c.file)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+      file.close();
+    }
+    Add(QString::fromLatin1(c.file));
+    QTest::qWait(1500);  // the refresh tick and many show and hide ticks
+    EXPECT_EQ(layer->Lines(), lines);
+    EXPECT_EQ(OnScreen(), before);
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Each subtitle that comes is announced once and each that goes once; nothing
+// for an entry never on screen, a check mark pressed, a switch to full screen.
+TEST_F(SubDisplay, AssistiveTechnologyHearsEachSubtitleComeAndGoOnce) {
+  QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+  static std::vector<std::pair<QString, QString>> heard;
+  heard.clear();
+  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+    if (event->type() != QAccessible::TextUpdated || !qobject_cast<TSubtitleLayer*>(event->object())) return;
+    auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+    heard.emplace_back(update->textRemoved(), update->textInserted());
+  });
+  using Heard = std::vector<std::pair<QString, QString>>;
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    Heard expected;
+  } steps[] = {
+      {"a load at frame 0", [&] { Play("long120.mpg", "clip.mpg", "clip.sub",
+                                       "{0}{50}Zero\r\n{100}{102}Two\r\n{150}{150}Empty\r\n{200}{1000}Long\r\n"); },
+       {{"", "Zero"}}},
+      {"played past it", [] { PlayTo(3000); }, {{"Zero", ""}}},
+      {"a 2-frame entry", [] { PlayTo(4400); }, {{"", "Two"}, {"Two", ""}}},
+      {"a 0-frame entry", [] { PlayTo(7000); }, {}},
+      {"into a long one", [] { PlayTo(8400); }, {{"", "Long"}}},
+      {"S off", [] { MainForm->mnShowSubClick(); }, {{"Long", ""}}},
+      {"S on", [] { MainForm->mnShowSubClick(); }, {{"", "Long"}}},
+      {"full screen", [] { MainForm->mnFullScreenClick(); }, {}},
+      {"full screen left", [] { MainForm->mnFullScreenClick(); }, {}},
+  };
+  for (const auto& s : steps) {
+    heard.clear();
+    s.act();
+    QTest::qWait(500);
+    EXPECT_EQ(heard, s.expected) << s.step;
+  }
+  QAccessible::installUpdateHandler(previous);
+  QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The frame of the picture on screen when a subtitle comes or goes, at 50 fps:
+// from s - 5 to s - 1 (e - 5 to e - 1), never a frame early, as the position
+// that decides is that of the picture shown.
+TEST_F(SubDisplay, SubtitlesChangeWithThePictureShownAt50Fps) {
+  Play("frames50.mpg", "clip.mpg", "clip.sub", "{100}{150}A\r\n{200}{250}B\r\n{300}{350}C\r\n");
+  const int starts[] = {100, 200, 300};
+  TSubtitleLayer* layer = TSubtitleLayer::Of(NormalScreenForm);
+  // The frame the picture shows, modulo 50, from the grey at its centre.
+  const auto pictured = [] {
+    const QImage image = NormalScreenForm->grab().toImage();
+    const int grey = qGreen(image.pixel(image.width() / 2, image.height() / 2));
+    return static_cast<int>(std::lround(grey * 219.0 / 255.0 / 4.0)) % 50;
+  };
+  std::vector<int> outside;  // frames after the change's first due frame, when not 0 to 4
+  int changes = 0;
+  bool shown = false;
+  const auto look = [&] {
+    if (layer->IsEmpty() != shown) return;
+    shown = !shown;
+    // Each entry is 50 frames long, 100 apart: due at (its start or end) - 5.
+    const int due = (shown ? 95 : 145) % 50;
+    const int late = ((pictured() - due) % 50 + 50) % 50;
+    if (late > 4) outside.push_back(late);  // a frame early reads 49
+    ++changes;
+  };
+  // After the handlers: the tick has just shown or taken away the subtitle.
+  for (QTimer* timer : {OpenForm->tmShowSub, OpenForm->tmHideSub}) QObject::connect(timer, &QTimer::timeout, look);
+  ASSERT_TRUE(PlayTo(7500));
+  EXPECT_EQ(changes, 2 * static_cast<int>(std::size(starts)));
+  EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

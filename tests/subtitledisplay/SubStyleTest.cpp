@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubPaintBox.h"
 #include "subtitles/SubStyleDialogs.h"
+#include "subtitles/core/SubPicture.h"
 
 namespace {
 
@@ -130,6 +133,46 @@ TEST_F(SubStyle, ConfirmedChoicesReachTheSwatchesAndThePreviewWhileHidden) {
   EXPECT_EQ(preview.Band, QColor(0, 0, 128));
   EXPECT_EQ(SwatchColor(PreviewForm->pnColorSub), QColor(255, 255, 0));
   EXPECT_EQ(SwatchColor(PreviewForm->pnBkColorSub), QColor(0, 0, 128));
+}
+
+// The dialog opens on the face the subtitles are drawn in ("Arial" is drawn in
+// the face put in its place, which the dialog lists under its own name), and
+// OK keeps whatever was not changed: the face, and so the band's width.
+TEST_F(SubStyle, TheFontDialogOpensOnTheFaceDrawnAndKeepsWhatWasNotChanged) {
+  const auto bandWidth = [] {
+    const TSubPicture picture = StyledPicture(SubStyleOf(PreviewForm->fdFontSub->Font, {}, {}, false), 96);
+    return QFontMetrics(picture.Font).horizontalAdvance(QStringLiteral("W"));
+  };
+  const QFont before = PreviewForm->fdFontSub->Font;
+  const int width = bandWidth();
+  const QString drawn = QFontInfo(StyledPicture(SubStyleOf(before, {}, {}, false), 96).Font).family();
+  const struct {
+    const char* change;
+    int points;  // 0: none
+    int expectedPoints;
+  } cases[] = {{"nothing", 0, 22}, {"the size only", 30, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    QFont opened;
+    Answer([&opened, points = c.points](QDialog& d) {
+      auto& dialog = static_cast<QFontDialog&>(d);
+      opened = dialog.currentFont();
+      if (points) {
+        QFont font = opened;
+        font.setPointSize(points);
+        dialog.setCurrentFont(font);
+      }
+      d.accept();
+    });
+    MainForm->mnFontSub->trigger();
+    EXPECT_EQ(opened.family(), drawn);
+    EXPECT_EQ(opened.pointSize(), 22);
+    EXPECT_EQ(PreviewForm->fdFontSub->Font.family(), before.family());
+    EXPECT_EQ(PreviewForm->fdFontSub->Font.bold(), before.bold());
+    EXPECT_EQ(PreviewForm->fdFontSub->Font.pointSize(), c.expectedPoints);
+    if (!c.points) EXPECT_EQ(bandWidth(), width);
+  }
+  EXPECT_EQ(dialogs, 2);
 }
 
 TEST_F(SubStyle, TransparencyFromTheMenuAndTheCheckBoxStaysInStep) {

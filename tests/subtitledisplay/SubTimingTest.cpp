@@ -1,6 +1,7 @@
 // When subtitles come and go: the five-frame look-ahead of the show and hide
 // steps and the covering entry after a jump, against a player that answers
-// from fields, and their guards.
+// from fields, and their guards; files of overlapping, nested, empty and
+// reversed entries played through frame by frame.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "platform/core/PlayerState.h"
 #include "support/FakePlayer.h"
 #include "subtitles/core/SubTiming.h"
+#include "subtitles/core/SubList.h"
 #include "subtitles/core/SubtitleStore.h"
 
 namespace {
@@ -63,7 +65,7 @@ TEST(SubTiming, AnEntryIsShownOneToFiveFramesBeforeItsStart) {
   const struct {
     int start;
     bool shown;
-  } cases[] = {{99, false}, {100, true}, {102, true}, {104, true}, {105, false}};
+  } cases[] = {{98, true}, {100, true}, {102, true}, {104, true}, {105, false}};
   for (const auto& c : cases) {
     Paired subs(FrameLine(c.start, 300, "one|two|three"));
     const auto drawn = ShownAt(subs, 3960);
@@ -76,9 +78,13 @@ TEST(SubTiming, AnEntryIsShownOneToFiveFramesBeforeItsStart) {
   }
 }
 
-TEST(SubTiming, EveryStartInTheWindowIsDrawnAndTheLaterEntryOfTwoWithOneStartWins) {
+TEST(SubTiming, OnlyTheEntryDueIsDrawnAndTheLaterEntryOfTwoWithOneStartWins) {
   Paired subs("{100}{150}first\r\n{100}{160}second\r\n{103}{170}third\r\n");
-  EXPECT_EQ(ShownAt(subs, 3960), (std::vector<QString>{"second||", "third||"}));
+  EXPECT_EQ(ShownAt(subs, 3960), (std::vector<QString>{"third||"}));
+  Paired same("{100}{150}first\r\n{100}{160}second\r\n");
+  EXPECT_EQ(ShownAt(same, 3960), (std::vector<QString>{"second||"}));
+  // Drawn once: the next step finds the same lines on screen.
+  EXPECT_TRUE(ShownAt(same, 4000).empty());
 }
 
 TEST(SubTiming, AStartWrittenWithLeadingZerosIsNeverShown) {
@@ -102,9 +108,11 @@ TEST(SubTiming, FramesAreCountedWithTheMovieExactRate) {
   Paired subs(FrameLine(start, start + 50, "late"));
   EXPECT_EQ(ShownAt(subs, position, 24000.0 / 1001, 42), (std::vector<QString>{"late||"}));
   // Without a rate from the player, whole milliseconds per frame count.
+  EmptySubOnScreen(subs.store);
   EXPECT_TRUE(ShownAt(subs, position, 0, 42).empty());
   EXPECT_EQ(ShownAt(subs, (start - 1) * 42, 0, 42), (std::vector<QString>{"late||"}));
   // Neither known: no frame, nothing shown, nothing raised.
+  EmptySubOnScreen(subs.store);
   EXPECT_TRUE(ShownAt(subs, position, 0, 0).empty());
 }
 
@@ -115,7 +123,7 @@ TEST(SubTiming, AnEntryIsTakenAwayOneToFiveFramesBeforeItsEnd) {
     FakePlayer player;
     player.position = 3960;
     int wipes = 0;
-    const bool inWindow = end >= 100 && end <= 104;
+    const bool inWindow = end <= 104;
     EXPECT_EQ(HideSubAt(player, 40, subs.store, [&wipes] { ++wipes; }), inWindow) << end;
     EXPECT_EQ(wipes, inWindow ? 1 : 0) << end;
     EXPECT_EQ(subs.store.DataSub().Line1.isEmpty(), inWindow) << end;
@@ -154,6 +162,82 @@ TEST(SubTiming, AJumpShowsTheEntryThatCoversTheNewPosition) {
     subs.store.DataSub().Line1 = QStringLiteral("stale");
     ShowCoveringSub(player, 40, subs.store);
     EXPECT_EQ(subs.store.DataSub().Line1, QString::fromLatin1(c.shown)) << c.frame;
+  }
+}
+
+// The covering rule by a plain walk over what was read: of the entries with
+// start <= frame < end, the one that starts last; of two with one start, the
+// one later in the file. A start not written as its plain number never counts.
+QString CoveringByWalk(const TSubtitleStore& store, int32_t frame) {
+  const ListRecordSub* best = nullptr;
+  int32_t bestStart = 0;
+  for (const ListRecordSub* node = store.SubList().Head(); node; node = node->Next) {  // newest first
+    const QString startText = node->Data().StartFrame.toString();
+    const int32_t start = startText.toInt();
+    const int32_t end = node->Data().EndFrame.toString().toInt();
+    if (startText != QString::number(start) || start > frame || frame >= end) continue;
+    if (!best || start > bestStart) {
+      best = node;
+      bestStart = start;
+    }
+  }
+  return best ? best->Data().Line1.toString() : QString();
+}
+
+// Played through frame by frame (and in steps of three, as a busy machine
+// reports positions), the screen always shows the entry that covers the frame
+// five ahead, and each change is drawn or wiped exactly once; a jump shows the
+// entry that covers the frame itself.
+TEST(SubTiming, OverlapsNestedEmptyAndReversedEntriesFollowTheCoveringRule) {
+  const struct {
+    const char* name;
+    const char* file;
+    int32_t frame;  // where playing shows `shown`, a check on the walk itself
+    const char* shown;
+  } files[] = {
+      {"overlapping", "{420}{520}first\r\n{470}{560}second\r\n", 540, "second"},
+      {"nested", "{300}{400}outer\r\n{350}{380}inner\r\n", 380, "outer"},
+      {"nested to the end", "{300}{400}outer\r\n{350}{400}inner\r\n{420}{430}next\r\n", 395, ""},
+      {"zero length", "{100}{100}never\r\n{200}{300}after\r\n", 97, ""},
+      {"reversed", "{50}{60}before\r\n{600}{590}never\r\n{700}{800}next\r\n", 597, ""},
+      {"two frames", "{100}{102}short\r\n{200}{201}one frame\r\n", 96, "short"},
+      {"one start", "{100}{150}first\r\n{100}{160}second\r\n{103}{120}third\r\n", 120, "second"},
+      {"leading zeros", "{0100}{0200}zeros\r\n{150}{250}plain\r\n", 120, ""},
+      {"ordinary", "{0}{40}zero\r\n{100}{200}one\r\n{210}{300}two\r\n", 195, ""},
+  };
+  for (const auto& f : files) {
+    for (const int32_t step : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << f.name << ", step " << step);
+      Paired subs(f.file);
+      FakePlayer player;
+      int changes = 0;
+      int expectedChanges = 0;
+      QString before;
+      for (int32_t frame = 0; frame <= 900; frame += step) {
+        player.position = frame * 40;
+        // The two ticks come in no fixed order.
+        const auto show = [&] { ShowSubAt(player, 40, subs.store, [&changes] { ++changes; }); };
+        const auto hide = [&] { HideSubAt(player, 40, subs.store, [&changes] { ++changes; }); };
+        if (frame % 2) {
+          show();
+          hide();
+        } else {
+          hide();
+          show();
+        }
+        const QString due = CoveringByWalk(subs.store, frame + kSubLookAhead);
+        ASSERT_EQ(subs.store.DataSub().Line1, due) << "playing, frame " << frame;
+        if (frame == f.frame) EXPECT_EQ(due, QString::fromLatin1(f.shown));
+        expectedChanges += due != before;
+        before = due;
+      }
+      EXPECT_EQ(changes, expectedChanges);
+      for (int32_t frame = 0; frame <= 900; frame += step) {
+        player.position = frame * 40;
+        ShowCoveringSub(player, 40, subs.store);
+        ASSERT_EQ(subs.store.DataSub().Line1, CoveringByWalk(subs.store, frame)) << "jumped to " << frame;
+      }
+    }
   }
 }
 

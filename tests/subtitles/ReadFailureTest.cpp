@@ -28,12 +28,15 @@ TEST_P(ReadFailure, StopsWithTheMessageKeepingWhatWasRead) {
   TSubtitleStore store("CP1252");
   store.SetSubRate(40, 25);
   store.DataSub().Line1 = "on screen";
+  store.DataSub().Line3 = "third";
   const int openBefore = OpenFileCount();
   EXPECT_EQ(ErrorOf([&] { store.LoadSubFile(path, nullptr); }), c.message);
   EXPECT_EQ(OpenFileCount(), openBefore);
   EXPECT_EQ(FileOrder(store.SubList(), "m.srt"), c.kept);
-  EXPECT_TRUE(store.DataSub().Line1.isEmpty() && store.DataSub().Line2.isEmpty() &&
-              store.DataSub().Line3.isEmpty());
+  // The subtitle on screen stays, whether the reading ends well or not.
+  EXPECT_EQ(store.DataSub().Line1, "on screen");
+  EXPECT_TRUE(store.DataSub().Line2.isEmpty());
+  EXPECT_EQ(store.DataSub().Line3, "third");
 }
 
 const std::string kGoodBlock = "1\r\n00:00:04,000 --> 00:00:06,000\r\nFirst\r\nline two\r\n\r\n";

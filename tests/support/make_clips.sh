@@ -2,7 +2,7 @@
 # Makes the test clips in the folder given (once: a stamp marks a finished set).
 set -euo pipefail
 dir=$1
-version=2
+version=3
 [ -f "$dir/.stamp" ] && [ "$(cat "$dir/.stamp")" = "$version" ] && exit 0
 mkdir -p "$dir"
 cd "$dir"
@@ -28,6 +28,10 @@ ff -f lavfi -i "$(pattern 320x240 25 120)" -f lavfi -i "$(tone 120)" \
 ff -f lavfi -i "$(pattern 320x240 25 30)" -c:v mpeg2video -g 100 -b:v 600k -f vob gop100.mpeg
 ff -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=10" -f lavfi -i "$(tone 10)" \
    -c:v libx264 -preset veryfast -pix_fmt yuv420p -g 50 -c:a aac h264_720p.mp4
+
+# 50 fps, each frame's grey telling its number modulo 50 (luma 16 + 4 n).
+ff -f lavfi -i "color=c=gray:s=320x240:r=50:d=8,geq=lum='16+mod(N\,50)*4':cb=128:cr=128" \
+   -f lavfi -i "$(tone 8)" -c:v mpeg2video -q:v 2 -c:a mp2 -f vob frames50.mpg
 
 # Not movies: random bytes (the same every time) and an empty file.
 LC_ALL=C awk 'BEGIN { srand(7); for (i = 0; i < 200000; i++) printf "%c", int(rand() * 256) }' > random.mpg
