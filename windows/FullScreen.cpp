@@ -17,8 +17,8 @@ TFullScreenForm* FullScreenForm = nullptr;
 TFullScreenForm::TFullScreenForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("FullScreenForm"));
-  // No frame shows it; the name is for the window list and screen readers.
-  setWindowTitle(QStringLiteral("Full Screen"));
+  // Its caption stays empty (no frame shows one); screen readers get a name.
+  setAccessibleName(QStringLiteral("Full Screen"));
   videowindow::MakeBlack(this);
   setWindowState(Qt::WindowMaximized);
   new TSubtitleLayer(this, MainForm ? MainForm->mpVideoPlayer : nullptr);
