@@ -7,7 +7,7 @@
 #include "app/ProgramPicture.h"
 #include "app/PositionAccessibility.h"
 #include "app/WindowAccessibility.h"
-#include "app/desktop/PlayListDrop.h"
+#include "app/desktop/FileDrop.h"
 #include "platform/ErrorBox.h"
 #include "platform/ScreenPlacement.h"
 #include "playlist/OpenForm.h"
@@ -43,10 +43,14 @@ void CreateForms(const TMediaPlayerOptions& options) {
   JumpFrameForm = new TJumpFrameForm;
   JumpTimeForm = new TJumpTimeForm;
   OpenForm = new TOpenForm;
-  new TPlayListDrop(OpenForm);
   PreviewForm = new TPreviewForm;
   FullScreenForm = new TFullScreenForm;
   ResolutionForm = new TResolutionForm(options);
+  new TFileDrop(OpenForm, TAfterDrop::Add);
+  for (QWidget* window : {static_cast<QWidget*>(MainForm), static_cast<QWidget*>(NormalScreenForm),
+                          static_cast<QWidget*>(FullScreenForm)}) {
+    new TFileDrop(window, TAfterDrop::AddAndPlay);
+  }
   // The full-screen window covers its screen; the resolution window is never shown.
   for (QWidget* window : {static_cast<QWidget*>(MainForm), static_cast<QWidget*>(NormalScreenForm),
                           static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(JumpFrameForm),

@@ -157,6 +157,11 @@ class TMainForm : public QMainWindow {
   // The menu's shortcut rules, applied to every key of the application.
   TMenuShortcuts& Shortcuts() const { return *shortcuts_; }
 
+ signals:
+  // The position jumped at the user's word (a skip, a click on the progress
+  // bar, a jump dialog) and playback goes on from there.
+  void Jumped();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

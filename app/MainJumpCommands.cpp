@@ -62,4 +62,5 @@ void TMainForm::JumpTo(int32_t position) {
   ShowCurrent();
   mpVideoPlayer->Play();
   mpVideoPlayer->SetEnabledButtons(PlayingButtons);
+  emit Jumped();
 }

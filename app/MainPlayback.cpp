@@ -49,6 +49,7 @@ void SeekAndPlay(TMainForm& form, int32_t target) {
   form.ShowCurrent();
   player.Play();
   player.SetEnabledButtons(PlayingButtons);
+  emit form.Jumped();
 }
 
 void Skip(TMainForm& form, int32_t offsetMs) {
@@ -125,6 +126,7 @@ void TMainForm::pbProgressMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
   ShowCurrent();
   mpVideoPlayer->Play();
   mpVideoPlayer->SetEnabledButtons(PlayingButtons);
+  emit Jumped();
 }
 
 // Only enabled buttons can be pressed, so this serves every state. The

@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -66,6 +69,7 @@ TPanel::TPanel(QWidget* parent) : QWidget(parent) {
 void TPanel::SetCaption(const QString& caption) {
   caption_ = caption;
   setAccessibleName(caption);
+  setFocusPolicy(caption.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
   update();
 }
 
@@ -88,6 +92,23 @@ void TPanel::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, caption_);
   }
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect.adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+void TPanel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (!caption_.isEmpty() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    event->accept();
+    emit Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // TPanel: a plain panel with an outer and an inner bevel and an optional
 // centred caption. A panel with a caption may serve as a toggle button: it
-// raises Click, and shows its on state through its outer bevel.
+// takes the focus (Tab), raises Click on a click, Space or Return, and shows
+// its on state through its outer bevel.
 
 #include <QWidget>
 
@@ -28,6 +29,7 @@ class TPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QString caption_;

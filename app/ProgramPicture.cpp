@@ -16,6 +16,8 @@ static void EnsureResources() {
 namespace {
 
 const QString kPicture = QStringLiteral(":/zemba/zemba.svg");
+// The film strip within the picture's square canvas.
+const QRectF kStrip(0, 0, 161, 209);
 
 QPixmap Render(QSize size, qreal devicePixelRatio, Qt::AspectRatioMode mode) {
   EnsureResources();
@@ -24,6 +26,8 @@ QPixmap Render(QSize size, qreal devicePixelRatio, Qt::AspectRatioMode mode) {
   pixmap.fill(Qt::transparent);
   QSvgRenderer renderer(kPicture);
   renderer.setAspectRatioMode(mode);
+  // Stretched to a box, the strip fills it without the canvas's margins.
+  if (mode == Qt::IgnoreAspectRatio) renderer.setViewBox(kStrip);
   QPainter painter(&pixmap);
   renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
   return pixmap;

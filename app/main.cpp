@@ -1,6 +1,7 @@
 // Program entry: the application with its title, the nine windows, and the
 // message loop until the main window closes.
 
+#include <QAction>
 #include <QApplication>
 #include <QDBusConnection>
 #include <clocale>
@@ -9,6 +10,7 @@
 #include "app/Forms.h"
 #include "app/MainForm.h"
 #include "app/desktop/DesktopLink.h"
+#include "app/desktop/ExitSignals.h"
 #include "app/core/QtTranslations.h"
 #include "platform/core/HeapArenas.h"
 
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
     // Screen savers held off while a movie plays, media keys and controls;
     // everything held is given back when the loop ends.
     TDesktopLink desktop(*MainForm, QDBusConnection::sessionBus());
+    // A log-out or kill is an Exit; an open message box does not hold it up.
+    TExitSignals exitSignals([] {
+      MainForm->mnExit->trigger();
+      QCoreApplication::exit(0);
+    });
     MainForm->show();
     result = QApplication::exec();
   }

@@ -1,5 +1,8 @@
 #include "platform/DriveComboBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QSignalBlocker>
 #include <QStorageInfo>
@@ -15,9 +18,44 @@ QString VolumeText(const QString& root, const QString& label) {
   return label.isEmpty() ? shown : QStringLiteral("%1 [%2]").arg(shown, label);
 }
 
+// Qt names a combo box after the text it shows on Linux ("/"): this one is
+// named "Drives", and the volume shown is its value.
+class DriveBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit DriveBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return Box()->accessibleName();
+    if (t == QAccessible::Value) return Box()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = Box()->view()->isVisible();
+    return state;
+  }
+  QStringList actionNames() const override { return QStringList{showMenuAction(), pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == showMenuAction() || name == pressAction()) Box()->showPopup();
+  }
+};
+
+QAccessibleInterface* DriveBoxFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("TDriveComboBox")) return nullptr;
+  return new DriveBoxAccessible(static_cast<QComboBox*>(object));
+}
+
 }  // namespace
 
 TDriveComboBox::TDriveComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(&DriveBoxFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
   if (!name.isEmpty()) setObjectName(name);
   setAccessibleName(tr("Drives"));
   Reread();

@@ -27,16 +27,36 @@ class MediaButtonAccessible : public QAccessibleWidget {
   }
 };
 
-// The bar: a tool bar named for what it holds, its buttons as children.
+// The bar: a tool bar named for what it holds, its shown buttons as
+// children (the hidden ones are no controls a user can reach).
 class MediaBarAccessible : public QAccessibleWidget {
  public:
   explicit MediaBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+
+  int childCount() const override { return static_cast<int>(ShownButtons().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> buttons = ShownButtons();
+    if (index < 0 || index >= buttons.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(buttons[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(ShownButtons().indexOf(child->object())) : -1;
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
       return QStringLiteral("Player buttons");
     }
     return QAccessibleWidget::text(t);
+  }
+
+ private:
+  QList<QWidget*> ShownButtons() const {
+    QList<QWidget*> shown;
+    for (TMediaButton* button : widget()->findChildren<TMediaButton*>(Qt::FindDirectChildrenOnly)) {
+      if (!button->isHidden()) shown.push_back(button);
+    }
+    return shown;
   }
 };
 

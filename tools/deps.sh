@@ -1,10 +1,23 @@
 # Debian packages the project needs, and a function that installs the missing ones.
 # Sourced by run.sh and test.sh.
 
+# libmpv-dev needs one of the two JACK development packages, and apt takes
+# JACK1's when none is named, removing the JACK2 a user has for the audio of
+# the whole desktop. Named here is the one that matches the JACK library
+# installed, JACK2's on a machine without any, so that nothing is removed.
+jack_dev_package() {
+  if dpkg-query -W -f='${Status}' libjack0 2>/dev/null | grep -q 'install ok installed'; then
+    echo libjack-dev
+  else
+    echo libjack-jackd2-dev
+  fi
+}
+
 BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libmpv-dev libuchardet-dev fonts-dejavu-core fonts-liberation2 libxss-dev qt6-translations-l10n
+  "$(jack_dev_package)"
 )
 # dbus-daemon: the desktop tests run on a private session bus (dbus-run-session);
 # xvfb: and suspend the screen saver of an X server of their own.

@@ -17,6 +17,8 @@ TFullScreenForm* FullScreenForm = nullptr;
 TFullScreenForm::TFullScreenForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("FullScreenForm"));
+  // Its caption stays empty (no frame shows one); screen readers get a name.
+  setAccessibleName(QStringLiteral("Full Screen"));
   videowindow::MakeBlack(this);
   setWindowState(Qt::WindowMaximized);
   new TSubtitleLayer(this, MainForm ? MainForm->mpVideoPlayer : nullptr);

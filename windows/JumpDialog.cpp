@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "app/FormFont.h"
 #include "app/Panel.h"
@@ -33,13 +34,17 @@ void TJumpDialog::closeEvent(QCloseEvent* event) {
 }
 
 void TJumpDialog::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      event->ignore();
-      return;
-    default:
-      QDialog::keyPressEvent(event);
+  // A dialog's own Escape would hide it without the close's bookkeeping.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    RunGuarded([this] { btCancelClick(); });
+    return;
   }
+  // Return presses the focused button; from a field, the dialog's default.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
 }

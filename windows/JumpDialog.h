@@ -1,8 +1,8 @@
 #pragma once
 // What the two jump dialogs share: they are modeless, the check mark of their
 // menu item and the bevel of their panel on the main window tell whether they
-// are open, and "Cancel" or the close box only close them. Neither Enter nor
-// Escape means anything in them.
+// are open, and "Cancel", Escape or the close box only close them. Return
+// presses the focused button, and "Jump" from the fields.
 
 #include <QDialog>
 

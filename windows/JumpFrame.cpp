@@ -23,6 +23,7 @@ TJumpFrameForm::TJumpFrameForm(QWidget* parent)
 
   // Created in tab order: Jump, Cancel, then the group box with its field.
   btJump = MakeButton(this, "btJump", QStringLiteral("Jump"), QRect(64, 104, 75, 25));
+  btJump->setDefault(true);
   btCancel = MakeButton(this, "btCancel", QStringLiteral("Cancel"), QRect(152, 104, 75, 25));
   gbEnterPos = new QGroupBox(QStringLiteral("Enter Position:"), this);
   gbEnterPos->setObjectName(QStringLiteral("gbEnterPos"));

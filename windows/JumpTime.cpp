@@ -68,6 +68,7 @@ TJumpTimeForm::TJumpTimeForm(QWidget* parent)
   Label8 = MakeLabel(gbEnterPos, "Label8", QStringLiteral(":"), {139, 72});
   lbSec = MakeField(gbEnterPos, "lbSec", {152, 72});
   btJump = MakeButton(this, "btJump", QStringLiteral("Jump"), QRect(72, 128, 75, 25));
+  btJump->setDefault(true);
   btCancel = MakeButton(this, "btCancel", QStringLiteral("Cancel"), QRect(160, 128, 75, 25));
   setTabOrder(edHrs, edMin);
   setTabOrder(edMin, edSec);

@@ -4,10 +4,12 @@
 
 TPlaybackStatus PlaybackStatusOf(const IMediaPlayer& player) {
   if (!HasMovie(player) || !player.IsOpen()) return TPlaybackStatus::Stopped;
-  const TMPModes mode = player.Mode();
-  if (IsPlaying(player) && mode == TMPModes::mpPlaying) return TPlaybackStatus::Playing;
-  if (IsReady(player) && mode == TMPModes::mpPaused) return TPlaybackStatus::Paused;
-  return TPlaybackStatus::Stopped;
+  switch (player.Mode()) {
+    case TMPModes::mpPlaying: return TPlaybackStatus::Playing;
+    // Paused in Playing is a movie standing at its end.
+    case TMPModes::mpPaused: return IsReady(player) ? TPlaybackStatus::Paused : TPlaybackStatus::Stopped;
+    default: return TPlaybackStatus::Stopped;
+  }
 }
 
 QString PlaybackStatusName(TPlaybackStatus status) {

@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopLink.h"
 
+#include <QAction>
 #include <QTimer>
 
 #include "app/MainForm.h"
@@ -14,6 +15,7 @@ TDesktopLink::TDesktopLink(TMainForm& form, const QDBusConnection& bus)
       sessionSaver_(new TSessionScreenSaver(bus, this)),
       xSaver_(std::make_unique<TXScreenSaver>()) {
   connect(form_.mpVideoPlayer, &TMediaPlayer::EnabledButtonsChanged, this, &TDesktopLink::Schedule);
+  connect(form_.mnShuffle, &QAction::toggled, this, &TDesktopLink::Schedule);
   // Connected after the main window's own handler: runs after each tick.
   connect(form_.tmUpdate, &QTimer::timeout, this, &TDesktopLink::Follow);
 }
@@ -33,7 +35,8 @@ void TDesktopLink::Schedule() {
 void TDesktopLink::Follow() {
   scheduled_ = false;
   RunGuarded([this] {
-    const TMprisState state = TMprisState::Of(*form_.mpVideoPlayer, mpris_->State());
+    TMprisState state = TMprisState::Of(*form_.mpVideoPlayer, mpris_->State());
+    state.shuffle = form_.mnShuffle->isChecked();
     const bool playing = state.status == TPlaybackStatus::Playing;
     sessionSaver_->Inhibit(playing);
     xSaver_->Suspend(playing);

@@ -2,10 +2,10 @@
 // The player as a member of the desktop: while a movie plays, the desktop's
 // screen saver and the X server's own are held off; the media keys and the
 // desktop's media controls reach the main window's commands (MPRIS). Both
-// follow the player state, looked at after every change of state and after
-// every tick of the update loop (which notices the end of a movie); a command
-// that passes through Ready on its way back to Playing (Next, Previous) is
-// seen once it is done.
+// follow whether the engine plays a movie (PlaybackStatus.h), looked at after
+// every change of state and after every tick of the update loop (which
+// notices the end of a movie); a command that passes through Ready on its way
+// back to Playing (Next, Previous) is seen once it is done.
 
 #include <QDBusConnection>
 #include <QObject>

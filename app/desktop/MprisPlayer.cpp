@@ -1,11 +1,17 @@
 #include "app/desktop/MprisPlayer.h"
 
 #include <QAction>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 
 #include "app/MainForm.h"
 #include "platform/core/PlayerState.h"
+#include "app/desktop/FileDrop.h"
 #include "app/desktop/MprisService.h"
+#include "playlist/core/DroppedFiles.h"
 
 TMprisPlayer::TMprisPlayer(TMprisService* service)
     : QDBusAbstractAdaptor(service), service_(service) {}
@@ -21,6 +27,13 @@ bool TMprisPlayer::canGoPrevious() const { return Property("CanGoPrevious").toBo
 bool TMprisPlayer::canPlay() const { return Property("CanPlay").toBool(); }
 bool TMprisPlayer::canPause() const { return Property("CanPause").toBool(); }
 bool TMprisPlayer::canSeek() const { return Property("CanSeek").toBool(); }
+bool TMprisPlayer::shuffle() const { return Property("Shuffle").toBool(); }
+
+void TMprisPlayer::setShuffle(bool shuffle) {
+  service_->Post([form = &service_->Form(), shuffle] {
+    if (form->mnShuffle->isChecked() != shuffle) form->mnShuffle->trigger();
+  });
+}
 
 qlonglong TMprisPlayer::position() const {
   const TMediaPlayer& player = *service_->Form().mpVideoPlayer;
@@ -54,7 +67,7 @@ void TMprisPlayer::Previous() {
 }
 
 void TMprisPlayer::Seek(qlonglong offsetUs) {
-  service_->Post([this, offsetUs] {
+  service_->PostSeek([this, offsetUs] {
     const TMediaPlayer& player = *service_->Form().mpVideoPlayer;
     if (!HasMovie(player) || !player.IsOpen()) return;
     // Before the start means the start; beyond the end, the next movie.
@@ -68,7 +81,7 @@ void TMprisPlayer::Seek(qlonglong offsetUs) {
 }
 
 void TMprisPlayer::SetPosition(const QDBusObjectPath& trackId, qlonglong positionUs) {
-  service_->Post([this, trackId, positionUs] {
+  service_->PostSeek([this, trackId, positionUs] {
     const TMediaPlayer& player = *service_->Form().mpVideoPlayer;
     // A position for another movie, or outside this one, is ignored.
     if (trackId.path() != service_->State().TrackId() || !HasMovie(player) || !player.IsOpen()) return;
@@ -78,7 +91,17 @@ void TMprisPlayer::SetPosition(const QDBusObjectPath& trackId, qlonglong positio
   });
 }
 
-void TMprisPlayer::JumpTo(qlonglong ms) {
-  service_->Form().JumpTo(static_cast<int32_t>(ms));
-  service_->AnnounceSeek();
+void TMprisPlayer::JumpTo(qlonglong ms) { service_->Form().JumpTo(static_cast<int32_t>(ms)); }
+
+void TMprisPlayer::OpenUri(const QString& uri, const QDBusMessage& message) {
+  const QUrl url(uri);
+  const QStringList files = DroppedFiles({url});
+  if (files.isEmpty() || !IsPlayListKind(files.first())) {
+    message.setDelayedReply(true);
+    const QString why = url.isLocalFile() ? QStringLiteral("Not a movie or subtitle file: %1")
+                                          : QStringLiteral("Only local files are opened: %1");
+    service_->Bus().send(message.createErrorReply(QDBusError::NotSupported, why.arg(uri)));
+    return;
+  }
+  service_->Post([files] { AddDroppedFiles(files, TAfterDrop::AddAndPlay); });
 }

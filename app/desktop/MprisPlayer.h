@@ -3,9 +3,13 @@
 // shows of playback. Each command is the main window's own, run as its menu
 // item runs it, and does nothing in a state that command does not serve; Seek
 // and SetPosition move like the skip commands and jump dialogs, which play on
-// from the new place. Rate and volume are fixed: setting them changes nothing.
+// from the new place, and a run of them that arrives while one is moving
+// comes down to the last. Shuffle is the Extras menu's check item. Rate and
+// volume are fixed: setting the rate changes nothing, the volume is only read.
+// OpenUri adds a local file as a file dropped on the main window is.
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QVariantMap>
 
@@ -18,7 +22,8 @@ class TMprisPlayer : public QDBusAbstractAdaptor {
   Q_PROPERTY(double Rate READ rate WRITE setRate)
   Q_PROPERTY(double MinimumRate READ rate)
   Q_PROPERTY(double MaximumRate READ rate)
-  Q_PROPERTY(double Volume READ volume WRITE setVolume)
+  Q_PROPERTY(double Volume READ volume)
+  Q_PROPERTY(bool Shuffle READ shuffle WRITE setShuffle)
   Q_PROPERTY(QVariantMap Metadata READ metadata)
   Q_PROPERTY(qlonglong Position READ position)
   Q_PROPERTY(bool CanGoNext READ canGoNext)
@@ -35,7 +40,8 @@ class TMprisPlayer : public QDBusAbstractAdaptor {
   double rate() const { return 1.0; }
   void setRate(double) {}
   double volume() const { return 1.0; }
-  void setVolume(double) {}
+  bool shuffle() const;
+  void setShuffle(bool shuffle);
   QVariantMap metadata() const;
   // Microseconds.
   qlonglong position() const;
@@ -55,6 +61,9 @@ class TMprisPlayer : public QDBusAbstractAdaptor {
   void Previous();
   void Seek(qlonglong offsetUs);
   void SetPosition(const QDBusObjectPath& trackId, qlonglong positionUs);
+  // Answers with an error for an address that is no local file of a kind
+  // the play list takes.
+  void OpenUri(const QString& uri, const QDBusMessage& message);
 
  signals:
   void Seeked(qlonglong positionUs);

@@ -14,6 +14,11 @@ QString TMprisRoot::identity() const { return kApplicationTitle; }
 
 QString TMprisRoot::desktopEntry() const { return QGuiApplication::desktopFileName(); }
 
+QStringList TMprisRoot::supportedMimeTypes() const {
+  return {QStringLiteral("video/mpeg"), QStringLiteral("video/x-msvideo"), QStringLiteral("video/x-ms-asf"),
+          QStringLiteral("text/x-microdvd"), QStringLiteral("text/plain")};
+}
+
 void TMprisRoot::Raise() {
   TMainForm& form = service_->Form();
   form.setWindowState(form.windowState() & ~Qt::WindowMinimized);

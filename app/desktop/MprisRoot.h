@@ -1,8 +1,8 @@
 #pragma once
 // org.mpris.MediaPlayer2: the program itself. Raise brings the main window
-// forward; Quit ends the program as "Exit" does. No track list, no full-screen
-// switch from outside, and nothing is opened by address (no URI schemes, no
-// MIME types).
+// forward; Quit ends the program as "Exit" does. No track list and no
+// full-screen switch from outside; local files of the play list's kinds are
+// opened by address (the player interface's OpenUri).
 
 #include <QDBusAbstractAdaptor>
 #include <QStringList>
@@ -28,8 +28,8 @@ class TMprisRoot : public QDBusAbstractAdaptor {
   bool hasTrackList() const { return false; }
   QString identity() const;
   QString desktopEntry() const;
-  QStringList supportedUriSchemes() const { return {}; }
-  QStringList supportedMimeTypes() const { return {}; }
+  QStringList supportedUriSchemes() const { return {QStringLiteral("file")}; }
+  QStringList supportedMimeTypes() const;
 
  public slots:
   void Raise();

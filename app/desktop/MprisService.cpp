@@ -1,9 +1,11 @@
 #include "app/desktop/MprisService.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QTimer>
+#include <utility>
 
 #include "app/MainForm.h"
 #include "app/desktop/MprisPlayer.h"
@@ -21,6 +23,8 @@ TMprisService::TMprisService(TMainForm& form, const QDBusConnection& bus, QObjec
   new TMprisRoot(this);
   new TMprisPlayer(this);
   state_ = TMprisState::Of(*form_.mpVideoPlayer, state_);
+  state_.shuffle = form_.mnShuffle->isChecked();
+  connect(&form_, &TMainForm::Jumped, this, &TMprisService::AnnounceSeek);
   if (!bus_.isConnected() || !bus_.registerObject(kMprisPath, this)) return;
   // A second instance takes a name of its own, as the interface foresees.
   for (const QString& name :
@@ -58,6 +62,17 @@ void TMprisService::Post(std::function<void()> command) {
   QTimer::singleShot(0, this, [command = std::move(command)] {
     if (QApplication::activeModalWidget()) return;
     RunGuarded(command);
+  });
+}
+
+void TMprisService::PostSeek(std::function<void()> seek) {
+  const bool posted = static_cast<bool>(pendingSeek_);
+  pendingSeek_ = std::move(seek);
+  if (posted) return;
+  QTimer::singleShot(0, this, [this] {
+    const std::function<void()> seek = std::exchange(pendingSeek_, nullptr);
+    if (QApplication::activeModalWidget()) return;
+    RunGuarded(seek);
   });
 }
 

@@ -29,14 +29,19 @@ class TMprisService : public QObject {
   // Runs a command as the menu does, once the bus call has been answered;
   // nothing happens while a modal window is open, as with the menu.
   void Post(std::function<void()> command);
+  // Runs a seek as Post does; seeks posted before it has run give way to
+  // the last of them, so that a flood of calls costs one seek.
+  void PostSeek(std::function<void()> seek);
   // The player's position jumped (Seeked signal).
   void AnnounceSeek();
+  const QDBusConnection& Bus() const { return bus_; }
 
  private:
   TMainForm& form_;
   QDBusConnection bus_;
   QString serviceName_;
   TMprisState state_;
+  std::function<void()> pendingSeek_;
 };
 
 inline const QString kMprisPath = QStringLiteral("/org/mpris/MediaPlayer2");

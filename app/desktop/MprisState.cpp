@@ -2,6 +2,7 @@
 
 #include <QDBusObjectPath>
 #include <QFileInfo>
+#include <QUrl>
 
 #include "platform/core/PlayerState.h"
 #include "platform/core/MediaPlayerInterface.h"
@@ -30,6 +31,7 @@ QVariantMap TMprisState::Properties() const {
   metadata.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(TrackId())));
   if (!path.isEmpty()) {
     metadata.insert(QStringLiteral("xesam:title"), QFileInfo(path).fileName());
+    metadata.insert(QStringLiteral("xesam:url"), QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded()));
     metadata.insert(QStringLiteral("mpris:length"), QVariant::fromValue<qlonglong>(lengthUs));
   }
   return {
@@ -40,5 +42,6 @@ QVariantMap TMprisState::Properties() const {
       {QStringLiteral("CanSeek"), hasMovie},
       {QStringLiteral("CanGoNext"), hasMovie},
       {QStringLiteral("CanGoPrevious"), hasMovie},
+      {QStringLiteral("Shuffle"), shuffle},
   };
 }

@@ -18,6 +18,8 @@ struct TMprisState {
   QString path;
   int track = 0;
   int64_t lengthUs = 0;
+  // Extras › Shuffle is checked.
+  bool shuffle = false;
 
   // Reads the player; `previous` gives the track number its continuation.
   static TMprisState Of(const IMediaPlayer& player, const TMprisState& previous);

@@ -35,6 +35,9 @@ void TXScreenSaver::Suspend(bool suspend) {
   if (!display_ || suspend == suspended_) return;
   // Suspensions of one client nest on the server: one call each way.
   XScreenSaverSuspend(display_, suspend ? True : False);
+  // Playing may start with the screen already blanked and no X input to wake
+  // it (a media key): it wakes as with a key press.
+  if (suspend) XResetScreenSaver(display_);
   XFlush(display_);
   suspended_ = suspend;
 }

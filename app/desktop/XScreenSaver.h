@@ -1,7 +1,8 @@
 #pragma once
 // The X server's own screen saver (blanking and power saving), suspended for
 // this client through the screen-saver extension. Does nothing when the
-// program does not run on X11 or the server lacks the extension. The server
+// program does not run on X11 or the server lacks the extension. Suspending
+// also wakes a screen the saver has already blanked. The server
 // ends the suspension by itself when the client disconnects.
 
 struct _XDisplay;

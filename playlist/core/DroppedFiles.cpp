@@ -19,3 +19,8 @@ QStringList DroppedFiles(const QList<QUrl>& urls) {
   std::stable_partition(files.begin(), files.end(), [&](const QString& p) { return !isSubtitle(p); });
   return files;
 }
+
+bool IsPlayListKind(const QString& path) {
+  static const QStringList kinds{".AVI", ".ASF", ".MPEG", ".MPG", ".SUB", ".TXT"};
+  return kinds.contains(UpperExtension(path));
+}

@@ -8,3 +8,7 @@
 #include <QUrl>
 
 QStringList DroppedFiles(const QList<QUrl>& urls);
+
+// A file of a kind the navigator lists: a movie (.avi, .asf, .mpeg, .mpg) or a
+// subtitle file (.sub, .txt), whatever the case of its extension.
+bool IsPlayListKind(const QString& path);

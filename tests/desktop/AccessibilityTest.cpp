@@ -1,8 +1,9 @@
 // What assistive technology sees, through Qt's accessibility interfaces: the
-// player buttons as focusable push buttons with focus events, distinct names
-// for every control, read-outs labelled by their captions, the tool windows as
-// dialogs, the subtitle on screen as text with change events; and Escape in
-// the full-screen window.
+// shown player buttons as focusable push buttons with focus events, distinct
+// names for every control, read-outs labelled by their captions and renamed
+// with an event, the panels as buttons the keyboard reaches, check items with
+// their state, the tool windows as dialogs, the subtitle on screen as text
+// with change events; and Escape in the full-screen window.
 
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QToolButton>
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "app/Panel.h"
 #include "platform/core/PlayerState.h"
 #include "app/SpineFixture.h"
+#include "platform/DriveComboBox.h"
 #include "platform/FileListBox.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
@@ -103,6 +106,11 @@ TEST_F(Accessibility, PlayerButtonsAreNamedFocusablePushButtonsWithTheirEnabledS
     EXPECT_EQ(button->state().disabled, !ReadyButtons.contains(kind));
     EXPECT_EQ(barInterface->indexOfChild(button) >= 0, true);
   }
+  // The buttons the bar never shows are no children of it.
+  EXPECT_EQ(barInterface->childCount(), static_cast<int>(std::size(buttons)));
+  for (TMPBtnType hidden : {btStep, btBack, btRecord}) {
+    EXPECT_LT(barInterface->indexOfChild(Of(bar->Button(hidden))), 0) << hidden;
+  }
   // The press action presses an enabled button as a click does.
   std::vector<TMPBtnType> pressed;
   QObject::connect(bar, &TMediaPlayer::PostClick, [&](TMPBtnType b) { pressed.push_back(b); });
@@ -155,6 +163,7 @@ TEST_F(Accessibility, EveryControlHasADistinctNameAndValuesAreLabelledByTheirCap
       {OpenForm->flbSubtitles, "Subtitles"},
       {OpenForm->flbNavigator, "Navigator Files"},
       {MainForm->pbProgress, "Position"},
+      {OpenForm->DriveComboBox, "Drives"},
   };
   std::set<QString> names;
   for (const Named& c : controls) {
@@ -171,6 +180,8 @@ TEST_F(Accessibility, EveryControlHasADistinctNameAndValuesAreLabelledByTheirCap
   ASSERT_NE(Of(MainForm->pbProgress)->valueInterface(), nullptr);
   EXPECT_EQ(Of(MainForm->pbProgress)->valueInterface()->currentValue().toInt(), 50);
   EXPECT_EQ(Of(MainForm->pbProgress)->valueInterface()->maximumValue().toInt(), 200);
+  EXPECT_EQ(Of(OpenForm->DriveComboBox)->role(), QAccessible::ComboBox);
+  EXPECT_EQ(Of(OpenForm->DriveComboBox)->text(QAccessible::Value), OpenForm->DriveComboBox->currentText());
 
   const std::pair<QLabel*, QLabel*> captioned[] = {
       {MainForm->Label1, MainForm->lbStatus},     {MainForm->Label2, MainForm->lbCurrent},
@@ -197,12 +208,79 @@ TEST_F(Accessibility, EveryControlHasADistinctNameAndValuesAreLabelledByTheirCap
                             {JumpTimeForm, QAccessible::Dialog, "Jump To Time"},
                             {JumpFrameForm, QAccessible::Dialog, "Jump To Frame"},
                             {NormalScreenForm, QAccessible::Window, "movie.mpg"},
-                            {FullScreenForm, QAccessible::Window, ""}};
+                            {FullScreenForm, QAccessible::Window, "Full Screen"}};
   for (const Window& w : windows) {
     SCOPED_TRACE(w.name);
     EXPECT_EQ(Of(w.window)->role(), w.role);
     EXPECT_EQ(Of(w.window)->text(QAccessible::Name), QLatin1String(w.name));
   }
+}
+
+// A caption that changes with the display mode, and a read-out that changes,
+// announce their new names.
+TEST_F(Accessibility, ALabelRenamedAnnouncesItsNewName) {
+  const auto renamed = [](QObject* label) {
+    return std::any_of(seen.begin(), seen.end(),
+                       [&](const SeenEvent& e) { return e.type == QAccessible::NameChanged && e.object == label; });
+  };
+  for (const auto& [label, text] : {std::pair{MainForm->Label2, "Current Frame:"}, {MainForm->lbStatus, "Paused"}}) {
+    SCOPED_TRACE(text);
+    Of(label);  // known to the bridge, as a label on screen is
+    const QString before = label->text();
+    label->setText(QString::fromLatin1(text));
+    EXPECT_TRUE(renamed(label));
+    EXPECT_EQ(Of(label)->text(QAccessible::Name), QLatin1String(text));
+    label->setText(before);
+  }
+}
+
+// The panels that act as buttons are reached with Tab and pressed with Space
+// or Return, as their click presses them.
+TEST_F(Accessibility, PanelsTakeTheFocusAndActOnSpaceAndReturn) {
+  for (TPanel* panel : {MainForm->pnFullScreen, MainForm->pnJumpTime, MainForm->pnJumpFrame}) {
+    SCOPED_TRACE(panel->Caption().toStdString());
+    EXPECT_EQ(panel->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(Of(panel)->state().focusable);
+    int clicks = 0;
+    const auto counting = QObject::connect(panel, &TPanel::Click, [&clicks] { ++clicks; });
+    Press(panel, Qt::Key_Space);
+    Press(panel, Qt::Key_Return);
+    Press(panel, Qt::Key_Enter, Qt::KeypadModifier);
+    Press(panel, Qt::Key_Space, Qt::ShiftModifier);
+    QObject::disconnect(counting);
+    EXPECT_EQ(clicks, 3);
+  }
+  // Three presses of Full Screen leave it on.
+  EXPECT_TRUE(MainForm->mnFullScreen->isChecked());
+  Press(MainForm->pnFullScreen, Qt::Key_Space);
+  EXPECT_FALSE(MainForm->mnFullScreen->isChecked());
+  EXPECT_FALSE(MainForm->pnNavigator->focusPolicy() & Qt::TabFocus);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// Shuffle and the other check items are checkable, with their state.
+TEST_F(Accessibility, CheckItemsAreCheckableWithTheirState) {
+  QAccessibleInterface* extras = Of(MainForm->mnExtras);
+  ASSERT_NE(extras, nullptr);
+  const auto item = [&](const QString& name) -> QAccessibleInterface* {
+    for (int i = 0; i < extras->childCount(); ++i) {
+      if (extras->child(i)->text(QAccessible::Name) == name) return extras->child(i);
+    }
+    return nullptr;
+  };
+  QAccessibleInterface* shuffle = item(QStringLiteral("Shuffle"));
+  ASSERT_NE(shuffle, nullptr);
+  EXPECT_TRUE(shuffle->state().checkable);
+  EXPECT_FALSE(shuffle->state().checked);
+  MainForm->mnShuffle->trigger();
+  EXPECT_TRUE(shuffle->state().checked);
+  MainForm->mnShuffle->trigger();
+  EXPECT_FALSE(shuffle->state().checked);
+  ASSERT_NE(item(QStringLiteral("Show Subtitles")), nullptr);
+  EXPECT_TRUE(item(QStringLiteral("Show Subtitles"))->state().checkable);
+  EXPECT_TRUE(item(QStringLiteral("Show Subtitles"))->state().checked);
+  ASSERT_NE(item(QStringLiteral("Full Screen")), nullptr);
+  EXPECT_TRUE(item(QStringLiteral("Full Screen"))->state().checkable);
 }
 
 TEST_F(Accessibility, TheSubtitleLayerReadsItsLinesAndAnnouncesEachShowAndWipeOnce) {

@@ -6,19 +6,29 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
+#include <QUrl>
+#include <csignal>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "PropertiesRecorder.h"
 #include "StandInScreenSaver.h"
 #include "app/desktop/DesktopLink.h"
 #include "app/desktop/MprisService.h"
 #include "playback/PlaybackFixture.h"
+#include "windows/JumpFrame.h"
+#include "windows/JumpTime.h"
 
 namespace {
 
 const QString kName = QStringLiteral("org.mpris.MediaPlayer2.zemba_player");
 const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 class BusTest : public PlaybackTest {
  protected:
@@ -42,9 +52,10 @@ class BusTest : public PlaybackTest {
 
   // The reply of a call to the player's MPRIS object, through another
   // connection, as a desktop makes it.
-  QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& args = {}) {
+  QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& args = {},
+                    const QString& service = kName) {
     QDBusMessage message =
-        QDBusMessage::createMethodCall(kName, QStringLiteral("/org/mpris/MediaPlayer2"), interface, method);
+        QDBusMessage::createMethodCall(service, QStringLiteral("/org/mpris/MediaPlayer2"), interface, method);
     message.setArguments(args);
     QDBusPendingCall call = client.asyncCall(message);
     EXPECT_TRUE(QTest::qWaitFor([&] { return call.isFinished(); }, 5000)) << method.toStdString();
@@ -110,7 +121,8 @@ TEST_F(BusTest, NameAndIdentityOnTheBus) {
   const QString root = QStringLiteral("org.mpris.MediaPlayer2");
   EXPECT_EQ(Get(QStringLiteral("Identity"), root).toString(), "ZEMBA Video Player 2");
   EXPECT_EQ(Get(QStringLiteral("CanQuit"), root).toBool(), true);
-  EXPECT_EQ(Get(QStringLiteral("SupportedUriSchemes"), root).toStringList(), QStringList{});
+  EXPECT_EQ(Get(QStringLiteral("SupportedUriSchemes"), root).toStringList(), QStringList{"file"});
+  EXPECT_TRUE(Get(QStringLiteral("SupportedMimeTypes"), root).toStringList().contains("video/mpeg"));
   EXPECT_EQ(Get(QStringLiteral("CanControl")).toBool(), true);
 }
 
@@ -224,6 +236,155 @@ TEST_F(BusTest, ScreenSaverGivenBackWhenALoadFails) {
   MainForm->mnNext->trigger();  // random.mpg is no movie
   ASSERT_FALSE(errors.isEmpty());
   EXPECT_TRUE(SaverCallsAre({"Inhibit 1", "UnInhibit 1"})) << SaverCalls().join(", ").toStdString();
+}
+
+// Every kind of jump tells the desktop, once, where the movie now stands.
+TEST_F(BusTest, EveryJumpAnnouncesTheNewPositionOnce) {
+  List({clips::Path("long120.mpg")});
+  Play(clips::Path("long120.mpg"));
+  struct Jump {
+    const char* name;
+    std::function<void()> run;
+    int32_t landsAtMs;
+  };
+  const std::vector<Jump> jumps{
+      {"L", [] { MainForm->mnBack5Sec->trigger(); }, 55000},
+      {"R", [] { MainForm->mnFwd5Sec->trigger(); }, 65000},
+      {"Ctrl+L", [] { MainForm->mnBack10Sec->trigger(); }, 50000},
+      {"Ctrl+R", [] { MainForm->mnFwd10Sec->trigger(); }, 70000},
+      {"progress bar",
+       [] { MainForm->pbProgressMouseDown(Qt::LeftButton, {}, MainForm->pbProgress->width() / 4, 1); },
+       30000},
+      {"Jump Time",
+       [] {
+         MainForm->mnJumpTime->trigger();
+         JumpTimeForm->edHrs->setText(QStringLiteral("0"));
+         JumpTimeForm->edMin->setText(QStringLiteral("1"));
+         JumpTimeForm->edSec->setText(QStringLiteral("30"));
+         JumpTimeForm->btJump->click();
+       },
+       90000},
+      {"Jump Frame",
+       [] {
+         MainForm->mnJumpFrame->trigger();
+         JumpFrameForm->edFrame->setText(QStringLiteral("500"));
+         JumpFrameForm->btJump->click();
+       },
+       20000},
+  };
+  for (const Jump& jump : jumps) {
+    SCOPED_TRACE(jump.name);
+    ReadyAt(60000);
+    recorder->seeked.clear();
+    jump.run();
+    ASSERT_TRUE(IsPlaying(Player()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder->seeked.isEmpty(); }, 5000));
+    QTest::qWait(300);  // a second announcement would have come by now
+    ASSERT_EQ(recorder->seeked.size(), 1);
+    EXPECT_NEAR(recorder->seeked.first(), qlonglong{jump.landsAtMs} * 1000, 1000000);
+  }
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+}
+
+// "Clear All", then Next: the movie plays on in Ready ("Loading"); the
+// desktop sees it play and its screen saver stays held off.
+TEST_F(BusTest, ClearAllThenNextPlaysOnAsTheDesktopSees) {
+  List({clips::Path("long120.mpg")});
+  Play(clips::Path("long120.mpg"));
+  ASSERT_TRUE(SaverCallsAre({"Inhibit 1"}));
+  OpenForm->flbVideoFiles->Clear();
+  MainForm->mnNext->trigger();
+  ASSERT_TRUE(IsReady(Player()));
+  EXPECT_EQ(MainForm->lbStatus->text(), "Loading");
+  QTest::qWait(1500);  // several ticks of the update loop
+  EXPECT_EQ(Player().Mode(), TMPModes::mpPlaying);
+  EXPECT_EQ(Get(QStringLiteral("PlaybackStatus")).toString(), "Playing");
+  EXPECT_EQ(SaverCalls(), QStringList{"Inhibit 1"});
+}
+
+TEST_F(BusTest, OpenUriAddsAndPlaysALocalMovieOnly) {
+  const QString movie = clips::Path("m1_25fps.mpg");
+  const QString url = QUrl::fromLocalFile(movie).toString();
+  Command(QStringLiteral("OpenUri"), {url});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return IsPlaying(Player()); }, 5000)) << Shown();
+  EXPECT_EQ(Loaded(), "m1_25fps.mpg");
+  EXPECT_EQ(OpenForm->flbVideoFiles->Items(), QStringList{"m1_25fps.mpg"});
+  EXPECT_TRUE(Announced(QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")));
+  EXPECT_EQ(Get(QStringLiteral("Metadata")).toMap().value(QStringLiteral("xesam:url")).toString(), url);
+
+  for (const QString& refused : {QStringLiteral("http://example.org/film.mpg"),
+                                 QUrl::fromLocalFile(clips::Path("missing.mpg")).toString(),
+                                 QStringLiteral("file:///etc/hostname")}) {
+    SCOPED_TRACE(refused.toStdString());
+    EXPECT_EQ(Call(kPlayer, QStringLiteral("OpenUri"), {refused}).type(), QDBusMessage::ErrorMessage);
+  }
+  EXPECT_EQ(OpenForm->flbVideoFiles->Count(), 1);
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+}
+
+// Shuffle is Extras › Shuffle, both ways; the volume can only be read.
+TEST_F(BusTest, ShuffleFollowsTheMenuBothWaysAndVolumeIsOnlyRead) {
+  const auto set = [&](const QString& property, const QVariant& value) {
+    return Call(kProperties, QStringLiteral("Set"), {kPlayer, property, QVariant::fromValue(QDBusVariant(value))});
+  };
+  EXPECT_EQ(set(QStringLiteral("Shuffle"), true).type(), QDBusMessage::ReplyMessage);
+  EXPECT_TRUE(QTest::qWaitFor([] { return MainForm->mnShuffle->isChecked(); }, 5000));
+  EXPECT_TRUE(Announced(QStringLiteral("Shuffle"), true));
+  MainForm->mnShuffle->trigger();
+  EXPECT_FALSE(MainForm->mnShuffle->isChecked());
+  EXPECT_TRUE(Announced(QStringLiteral("Shuffle"), false));
+  EXPECT_EQ(Get(QStringLiteral("Shuffle")).toBool(), false);
+
+  EXPECT_EQ(set(QStringLiteral("Volume"), 0.5).type(), QDBusMessage::ErrorMessage);
+  EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), 1.0);
+}
+
+// 2000 seeks queued by another process come down to a few: a property read
+// that follows them is answered at once.
+TEST_F(BusTest, AFloodOfSeeksLeavesTheWindowAnswering) {
+  List({clips::Path("long120.mpg")});
+  Play(clips::Path("long120.mpg"));
+  ReadyAt(10000);
+  MainForm->mnPlay->trigger();
+  QDBusMessage seek = QDBusMessage::createMethodCall(kName, QStringLiteral("/org/mpris/MediaPlayer2"), kPlayer,
+                                                     QStringLiteral("Seek"));
+  seek.setArguments({QVariant::fromValue<qlonglong>(1000000)});
+  for (int i = 0; i < 2000; ++i) client.send(seek);
+  QElapsedTimer answered;
+  answered.start();
+  const QVariant position = Get(QStringLiteral("Position"));
+  EXPECT_LT(answered.elapsed(), 1000);
+  ASSERT_TRUE(position.isValid());
+  // Each seek moves a second on from where the movie stands: far fewer ran.
+  EXPECT_LT(Player().Position(), 60000);
+  EXPECT_TRUE(IsPlaying(Player()));
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+}
+
+// SIGTERM (a log-out) and SIGINT end a playing player as Exit does: the
+// screen saver's inhibition is given back and the status is 0.
+TEST_F(BusTest, TerminatedWhilePlayingGivesEverythingBack) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    const qsizetype start = standIn->Saver().Calls().size();
+    QProcess player;
+    player.setProcessChannelMode(QProcess::ForwardedChannels);
+    player.start(QStringLiteral(ZEMBA_PLAYER_PATH), {});
+    ASSERT_TRUE(player.waitForStarted());
+    const QString name = kName + QStringLiteral(".instance%1").arg(player.processId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.interface()->isServiceRegistered(name).value(); }, 20000));
+    const QDBusMessage reply = Call(kPlayer, QStringLiteral("OpenUri"),
+                                    {QUrl::fromLocalFile(clips::Path("long120.mpg")).toString()}, name);
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return standIn->Saver().Calls().size() == start + 1; }, 20000));
+    ::kill(static_cast<pid_t>(player.processId()), signal);
+    ASSERT_TRUE(player.waitForFinished(20000));
+    EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(player.exitCode(), 0);
+    const QStringList calls = standIn->Saver().Calls().mid(start);
+    ASSERT_EQ(calls.size(), 2) << calls.join(", ").toStdString();
+    EXPECT_EQ(calls[1], QString(calls[0]).replace(QStringLiteral("Inhibit"), QStringLiteral("UnInhibit")));
+  }
 }
 
 }  // namespace

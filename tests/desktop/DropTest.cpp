@@ -1,32 +1,36 @@
-// Files dropped onto the play-list window, and Qt's own texts in the user's language.
+// Files dropped onto the program's windows, and Qt's own texts in the user's language.
 
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTranslator>
+#include <vector>
 
+#include "platform/core/PlayerState.h"
 #include "playlist/core/DroppedFiles.h"
 #include "app/core/QtTranslations.h"
 #include "platform/DirectoryListBox.h"
 #include "playlist/AddFiles.h"
 #include "playlistwindow/PlayListFixture.h"
 #include "support/Files.h"
+#include "windows/FullScreen.h"
+#include "windows/NormalScreen.h"
 
 namespace {
 
 class DropTest : public PlayListTest {
  protected:
-  // Drags `urls` over the play-list window and drops them; true when the
-  // window accepted the drag.
-  bool Drop(const QList<QUrl>& urls) {
+  // Drags `urls` over a window (the play list's unless told) and drops them;
+  // true when the window accepted the drag.
+  bool Drop(const QList<QUrl>& urls, QWidget* window = OpenForm) {
     QMimeData data;
     data.setUrls(urls);
-    const QPoint at(OpenForm->width() / 2, OpenForm->height() / 2);
+    const QPoint at(window->width() / 2, window->height() / 2);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(OpenForm, &enter);
+    QCoreApplication::sendEvent(window, &enter);
     if (!enter.isAccepted()) return false;
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(OpenForm, &drop);
+    QCoreApplication::sendEvent(window, &drop);
     // The files are added once the drop is over.
     QCoreApplication::processEvents();
     return drop.isAccepted();
@@ -101,6 +105,33 @@ TEST_F(DropTest, IgnoresFoldersRemoteAddressesAndKindsTheNavigatorHides) {
   EXPECT_EQ(OpenForm->flbVideoFiles->Count(), 0);
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Onto the main window or a video window: added the same way, and the first
+// dropped movie plays as "OK" plays it, once at least one movie was added.
+TEST_F(DropTest, OntoTheMainAndVideoWindowsAddsAndPlaysTheFirstMovie) {
+  Put("m1_25fps.mpg", "Matrix.mpg");
+  Put("m4_23976.avi", "Brazil.avi");
+  ASSERT_TRUE(WriteFile(folder.filePath("Matrix.sub"), "{10}{50}Hello\r\n"));
+  const std::vector<std::pair<const char*, QWidget*>> windows{
+      {"main", MainForm}, {"normal video", NormalScreenForm}, {"full-screen video", FullScreenForm}};
+  for (const auto& [name, window] : windows) {
+    SCOPED_TRACE(name);
+    OpenForm->flbVideoFiles->Clear();
+    OpenForm->flbSubtitles->Clear();
+    // Dropped in this order: Brazil.avi is the first movie, listed as Brazil.mpg.
+    const QString brazil = QFileInfo::exists(folder.filePath("Brazil.avi")) ? "Brazil.avi" : "Brazil.mpg";
+    ASSERT_TRUE(Drop({File("Matrix.sub"), File(brazil), File("Matrix.mpg")}, window));
+    EXPECT_EQ(OpenForm->flbVideoFiles->Items(), (QStringList{"Brazil.mpg", "Matrix.mpg"}));
+    EXPECT_EQ(OpenForm->flbSubtitles->Items(), QStringList{"Matrix.sub"});
+    EXPECT_EQ(Playing(), "Brazil.mpg");
+    EXPECT_TRUE(IsPlaying(*MainForm->mpVideoPlayer));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  }
+  // Nothing new among the movies: nothing else starts.
+  ASSERT_TRUE(Drop({File("Matrix.mpg")}, MainForm));
+  EXPECT_EQ(Playing(), "Brazil.mpg");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST(QtTranslationsTest, QtsOwnButtonsSpeakTheLocalesLanguage) {

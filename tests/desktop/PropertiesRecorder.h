@@ -1,6 +1,7 @@
 #pragma once
 // Records the PropertiesChanged signals of the player's MPRIS object: for each,
-// the names of the changed properties, and the last value seen of each.
+// the names of the changed properties, and the last value seen of each; and
+// the positions its Seeked signals announced.
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -16,10 +17,14 @@ class PropertiesRecorder : public QObject {
     bus.connect(service, QStringLiteral("/org/mpris/MediaPlayer2"),
                 QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
                 this, SLOT(Record(QString, QVariantMap, QStringList)));
+    bus.connect(service, QStringLiteral("/org/mpris/MediaPlayer2"), QStringLiteral("org.mpris.MediaPlayer2.Player"),
+                QStringLiteral("Seeked"), this, SLOT(RecordSeek(qlonglong)));
   }
 
   QList<QStringList> changes;
   QVariantMap last;
+  // Microseconds.
+  QList<qlonglong> seeked;
 
  public slots:
   void Record(const QString& interface, const QVariantMap& changed, const QStringList&) {
@@ -27,4 +32,5 @@ class PropertiesRecorder : public QObject {
     changes.push_back(changed.keys());
     for (auto it = changed.begin(); it != changed.end(); ++it) last.insert(it.key(), it.value());
   }
+  void RecordSeek(qlonglong positionUs) { seeked.push_back(positionUs); }
 };

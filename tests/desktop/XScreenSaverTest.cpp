@@ -60,6 +60,10 @@ TEST(XScreenSaverTest, SuspendedUntilLetGo) {
 
   saver.Suspend(false);
   EXPECT_TRUE(QTest::qWaitFor([&] { return server.SaverOn(); }, 5000));
+  // Playing starts with the screen blanked (a media key, no X input): it wakes.
+  saver.Suspend(true);
+  XSync(server.Get(), False);
+  EXPECT_FALSE(server.SaverOn());
 }
 
 TEST(XScreenSaverTest, NothingWithoutX11) {

@@ -245,7 +245,7 @@ TEST_F(JumpTest, CancelAndTheCloseBoxCloseWithoutMoving) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-// The keyboard walks the fields in their order; neither dialog has a default button.
+// The keyboard walks the fields in their order; Jump is each dialog's default.
 TEST_F(JumpTest, TabOrderOfTheDialogs) {
   const auto chain = [](QDialog* dialog, QWidget* first) {
     QStringList names;
@@ -259,10 +259,52 @@ TEST_F(JumpTest, TabOrderOfTheDialogs) {
   EXPECT_EQ(chain(JumpTimeForm, JumpTimeForm->edHrs),
             (QStringList{"edHrs", "edMin", "edSec", "btJump", "btCancel"}));
   EXPECT_EQ(chain(JumpFrameForm, JumpFrameForm->btJump), (QStringList{"btJump", "btCancel", "edFrame"}));
-  for (QPushButton* button : {JumpTimeForm->btJump, JumpTimeForm->btCancel, JumpFrameForm->btJump,
-                              JumpFrameForm->btCancel}) {
+  for (QPushButton* button : {JumpTimeForm->btJump, JumpFrameForm->btJump}) EXPECT_TRUE(button->isDefault());
+  for (QPushButton* button : {JumpTimeForm->btCancel, JumpFrameForm->btCancel}) {
     EXPECT_FALSE(button->isDefault() || button->autoDefault()) << button->objectName().toStdString();
   }
+}
+
+// Escape closes a dialog as Cancel does; Return presses the focused button,
+// and Jump from a field.
+TEST_F(JumpTest, EscapeCancelsAndReturnPressesTheFocusedButtonOrJump) {
+  const QString movie = clips::Path("long120.mpg");
+  List({movie});
+  Play(movie);
+  struct Case {
+    const char* name;
+    std::size_t which;
+    QWidget* focus;
+    Qt::Key key;
+    bool jumps;
+  };
+  const Case cases[] = {
+      {"Escape in Time", 0, JumpTimeForm->edSec, Qt::Key_Escape, false},
+      {"Escape in Frame", 1, JumpFrameForm->edFrame, Qt::Key_Escape, false},
+      {"Return in a Time field", 0, JumpTimeForm->edMin, Qt::Key_Return, true},
+      {"Enter in the Frame field", 1, JumpFrameForm->edFrame, Qt::Key_Enter, true},
+      {"Return on Cancel", 0, JumpTimeForm->btCancel, Qt::Key_Return, false},
+      {"Return on Jump", 1, JumpFrameForm->btJump, Qt::Key_Return, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReadyAt(2000);
+    const Toggle t = Toggles()[c.which];
+    t.item->trigger();
+    ExpectOpen(t);
+    JumpTimeForm->edMin->setText(QStringLiteral("1"));
+    JumpFrameForm->edFrame->setText(QStringLiteral("1500"));
+    c.focus->setFocus();
+    QTest::keyClick(c.focus, c.key);
+    ExpectClosed(t);
+    EXPECT_EQ(IsPlaying(Player()), c.jumps);
+    if (c.jumps) {
+      EXPECT_GE(Player().Position(), 59000);
+    } else {
+      EXPECT_EQ(Player().Position(), 2000);
+    }
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 }  // namespace
