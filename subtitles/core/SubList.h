@@ -1,7 +1,8 @@
 #pragma once
 // The subtitle list: every entry of every subtitle file read, newest first.
 // A file's entries therefore stand in reverse file order, and a file read
-// later stands ahead of one read earlier. Nodes are never removed. The list
+// later stands ahead of one read earlier. Nodes are never removed, but the
+// reading in progress can be taken back as a whole (DropReading). The list
 // keeps the entries and their texts itself, in UTF-8, each entry's node and
 // texts side by side in large blocks, so that a file of a hundred thousand
 // entries costs a few allocations and about its own size in memory.
@@ -117,6 +118,11 @@ class TSubList {
   // file added again, or another file of that name from another folder).
   void BeginReading(const QString& subFileName);
 
+  // Takes back every entry of the reading in progress, with the memory they
+  // took, and makes the reading before it of the same name the newest again:
+  // the list is as it was before BeginReading.
+  void DropReading();
+
   // The newest reading of a file name; 0 when it was never read.
   uint32_t LatestReading(const QString& subFileName) const { return latest_.value(subFileName, 0); }
 
@@ -211,6 +217,17 @@ class TSubList {
                                       const QString& startText);
   // The newest entry of the run with that start; nullptr if none.
   static const ListRecordSub* FindInRun(TStartRun& run, int32_t start);
+
+  // The list as it stood when the reading in progress began.
+  struct TReadingStart {
+    const ListRecordSub* Head = nullptr;
+    std::size_t Size = 0, Blocks = 0, Left = 0, BlockSize = 0, Runs = 0;
+    char* Free = nullptr;
+    const std::string* RunName = nullptr;
+    QString Name;
+    uint32_t NameLatest = 0;  // the reading of Name that was the newest
+  };
+  TReadingStart readingStart_;
 
   std::vector<TBlock> blocks_;
   char* free_ = nullptr;  // in the newest block of the normal size
