@@ -209,13 +209,29 @@ void TSubList::NewRun(const std::string* fileName) {
   runName_ = fileName;
 }
 
+void TSubList::SortRun(TStartRun& run) {
+  if (run.Sorted) return;
+  // Stable, so that of equal starts the newest stays last.
+  std::stable_sort(run.Entries.begin(), run.Entries.end(),
+                   [](const TStartEntry& a, const TStartEntry& b) { return a.Start < b.Start; });
+  run.Sorted = true;
+}
+
+std::span<const TSubStart> TSubList::SortedStarts(const ListRecordSub& node) const {
+  TStartRun* found = nullptr;
+  for (TStartRun& run : runs_) {
+    if (run.Name != node.fileName_) continue;
+    if (found) return {};
+    found = &run;
+  }
+  if (!found) return {};
+  SortRun(*found);
+  return {found->Entries.begin(), found->Entries.end()};
+}
+
 const ListRecordSub* TSubList::FindInRun(TStartRun& run, int32_t start) {
   const auto byStart = [](const TStartEntry& a, const TStartEntry& b) { return a.Start < b.Start; };
-  if (!run.Sorted) {
-    // Stable, so that of equal starts the newest stays last.
-    std::stable_sort(run.Entries.begin(), run.Entries.end(), byStart);
-    run.Sorted = true;
-  }
+  SortRun(run);
   const TStartEntry key{start, nullptr};
   const TStartEntry* after = std::upper_bound(run.Entries.begin(), run.Entries.end(), key, byStart);
   if (after == run.Entries.begin() || after[-1].Start != start) return nullptr;

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,12 @@ class ListRecordSub {
   uint32_t lengths_ = 0;
 };
 
+// An entry of the list by the frame number its start is the decimal text of.
+struct TSubStart {
+  int32_t Start;
+  const ListRecordSub* Node;
+} __attribute__((packed, aligned(4)));
+
 class TSubList {
  public:
   TSubList() = default;
@@ -141,6 +148,13 @@ class TSubList {
     IndexFrame(Link(fileName, lengths), frame);
   }
 
+  // The entries of the reading that node belongs to whose start is a frame
+  // number's decimal text (those that FindSub finds by number), by start, of
+  // equal starts in the order added; empty when that reading's entries stand
+  // in more than one run. The list's own array: valid until an entry is added
+  // to that reading, which only its reader does.
+  std::span<const TSubStart> SortedStarts(const ListRecordSub& node) const;
+
   // The name as the list keeps it for its entries: the same object for every
   // entry of a reading, valid as long as the list.
   const std::string* KeepName(QUtf8StringView name);
@@ -173,10 +187,7 @@ class TSubList {
   // Where FindSub looks: the entries of each run of one file name (in
   // practice, each reading), by start frame. Only starts written as a frame
   // number's decimal text are kept, as only those can equal such a text.
-  struct TStartEntry {
-    int32_t Start;
-    const ListRecordSub* Node;
-  } __attribute__((packed, aligned(4)));
+  using TStartEntry = TSubStart;
   // A growing array taken with realloc, which moves a large one by remapping
   // its pages instead of copying them: no second copy at its largest.
   class TStartArray {
@@ -217,6 +228,7 @@ class TSubList {
                                       const QString& startText);
   // The newest entry of the run with that start; nullptr if none.
   static const ListRecordSub* FindInRun(TStartRun& run, int32_t start);
+  static void SortRun(TStartRun& run);
 
   // The list as it stood when the reading in progress began.
   struct TReadingStart {
