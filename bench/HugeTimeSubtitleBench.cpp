@@ -54,10 +54,10 @@ void AppendTime(std::string& out, long ms) {
   out.append(text, static_cast<std::size_t>(n));
 }
 
-// Blocks of a film's rhythm, about 41 bytes each: a number, the times and a
-// short line.
+// Blocks of a film's rhythm, about 42 bytes each: a number, the times and a
+// short line, with LF line ends.
 std::string MakeEntries(long entries) {
-  const char* const lines[] = {"Go!", "No.", "Wait", "Here", "Yes"};
+  const char* const lines[] = {"Go", "No", "Hi", "Ok", "Yes"};
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(entries) * 42);
   std::mt19937 random(11);
@@ -65,13 +65,13 @@ std::string MakeEntries(long entries) {
   for (long i = 0; i < entries; ++i) {
     const long end = ms + 1500 + static_cast<long>(random() % 2000);
     bytes += std::to_string(i + 1);
-    bytes += "\r\n";
+    bytes += "\n";
     AppendTime(bytes, ms);
     bytes += " --> ";
     AppendTime(bytes, end);
-    bytes += "\r\n";
+    bytes += "\n";
     bytes += lines[random() % 5];
-    bytes += "\r\n\r\n";
+    bytes += "\n\n";
     ms = end + 200 + static_cast<long>(random() % 1000);
   }
   return bytes;
