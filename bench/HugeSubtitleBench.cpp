@@ -1,7 +1,8 @@
 // A frame-based subtitle file of ten million entries (about 390 MB), read
 // from disk by the frame-based reader as the store reads a file, piece by
 // piece: reading time, peak resident memory above the figure before the
-// reading, and the show step over such a file.
+// reading (of the reading, and of building the paired file's index after
+// it), and the show step over such a file.
 //
 //   zemba-bench-huge-subtitles [entries [read]]   (default 10000000; with
 //                                                 "read", only the reading)
@@ -127,9 +128,11 @@ int main(int argc, char** argv) {
   }
 
   TSubIndex index;
+  ResetPeak();
   Clock::time_point step = Clock::now();
   BuildSubIndex(*list, name, index);
   std::printf("build_index_s %.3f\n", Since(step));
+  std::printf("index_peak_above_idle_mib %.1f\n", StatusMiB("VmHWM") - idle);
 
   // Show steps as the show tick makes them: the five frames ahead searched in
   // the index, and an entry that starts there looked up in the list and its

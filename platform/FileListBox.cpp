@@ -88,6 +88,14 @@ int TFileListBox::Add(const QString& name) {
   return index;
 }
 
+void TFileListBox::Remove(const QString& name) {
+  const auto at = std::lower_bound(names_.cbegin(), names_.cend(), name, FileNameComesBefore);
+  if (at == names_.cend() || *at != name) return;
+  const int index = static_cast<int>(at - names_.cbegin());
+  names_.removeAt(index);
+  delete takeItem(index);
+}
+
 void TFileListBox::Clear() {
   names_.clear();
   clear();

@@ -38,6 +38,8 @@ class TFileListBox : public QListWidget {
   int Count() const { return count(); }
   // Inserts a name at its sorted place and returns its index.
   int Add(const QString& name);
+  // Takes out the entry of that name, if there is one.
+  void Remove(const QString& name);
   void Clear();
 
   // Index of the selected entry, -1 for none. Setting -1 clears the selection.

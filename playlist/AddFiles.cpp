@@ -51,7 +51,13 @@ bool AddSubtitle(const TFileListBox& navigator, TFileListBox& videoFiles, TFileL
   // A file that cannot be a subtitle file is refused before it is listed.
   CheckSubFile(navigator.FileName());
   subtitles.Add(name);
-  loadSubFile(navigator.FileName());
+  try {
+    loadSubFile(navigator.FileName());
+  } catch (const ESubFileTooLarge&) {
+    // ... and so is one that grows over the size limit while it is read.
+    subtitles.Remove(name);
+    throw;
+  }
   return false;
 }
 

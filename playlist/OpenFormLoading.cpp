@@ -6,6 +6,7 @@
 
 #include "app/MainForm.h"
 #include "platform/core/PlayerState.h"
+#include "platform/BusyCursor.h"
 #include "platform/FileListBox.h"
 #include "playlist/OpenForm.h"
 #include "playlist/core/PlayOrder.h"
@@ -48,9 +49,18 @@ void TOpenForm::PickPrevious(const IMediaPlayer& player, TFileListBox& box, QStr
            MovList, box, path);
 }
 
+namespace {
+// A list this long makes building the paired file's index a wait.
+constexpr std::size_t kBusyIndexEntries = 100000;
+}  // namespace
+
 void TOpenForm::SelectPairedSub(TFileListBox& movies, TFileListBox& subs) {
   const TFileListState movieState{movies.Items(), movies.ItemIndex()};
   TFileListState subState{subs.Items(), subs.ItemIndex()};
+  // The index of a long subtitle file takes seconds to build (millions of
+  // entries); a short one, too short a moment to show anything.
+  BusyCursor busy;
+  if (Subs.SubList().Size() >= kBusyIndexEntries) busy.ShowNow();
   Subs.SelectPairedSub(movieState, subState);
   subs.SetItemIndex(subState.Selected);
 }

@@ -68,9 +68,22 @@ bool TryStrToInt(const QString& text, int32_t& value) {
 int32_t StrToInt(const QString& text) {
   int32_t value = 0;
   if (!TryStrToInt(text, value)) {
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw EConvertError(NotAnIntegerMessage(text));
   }
   return value;
+}
+
+QString NotAnIntegerMessage(QStringView text) {
+  QStringView quoted = text;
+  QString ellipsis;
+  if (text.size() > kQuotedIntegerChars) {
+    qsizetype kept = kQuotedIntegerChars - 1;
+    // Never half of a surrogate pair.
+    if (text[kept - 1].isHighSurrogate()) --kept;
+    quoted = text.first(kept);
+    ellipsis = QString(QChar(0x2026));
+  }
+  return QStringLiteral("'%1%2' is not a valid integer value").arg(quoted, ellipsis);
 }
 
 int32_t Div32(int32_t dividend, int32_t divisor) {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // Converts text to a signed 32-bit integer, or raises EConvertError with
-// "'<text>' is not a valid integer value".
+// NotAnIntegerMessage(text).
 //
 // Accepted: leading blanks (spaces), an optional "+" or "-", then either decimal
 // digits or hexadecimal digits after "$", "x" or "0x" (letters in either case).
@@ -20,6 +20,15 @@ int32_t StrToInt(const QString& text);
 
 // Same rules; false instead of the error.
 bool TryStrToInt(const QString& text, int32_t& value);
+
+// The most characters of the text that a conversion error quotes.
+inline constexpr qsizetype kQuotedIntegerChars = 40;
+
+// "'<text>' is not a valid integer value". A text longer than
+// kQuotedIntegerChars is quoted by its start and an ellipsis ("…"), so that
+// a run of millions of digits makes a message that a box can show at once;
+// only the first kQuotedIntegerChars + 1 characters of text are looked at.
+QString NotAnIntegerMessage(QStringView text);
 
 // Two's-complement wrapping arithmetic on 32-bit integers.
 constexpr int32_t WrapAdd32(int32_t a, int32_t b) {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -31,7 +32,7 @@ QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
 
 void RequireSize(const QString& path, std::int64_t size, std::int64_t maxBytes = kMaxSubFileBytes) {
   if (size <= maxBytes) return;
-  throw EInOutError(
+  throw ESubFileTooLarge(
       QStringLiteral("\"%1\" is not read: it holds %2 MB, and a subtitle file may hold at most %3 MB")
           .arg(DisplayName(path))
           .arg((size + (1 << 20) - 1) >> 20)
@@ -90,6 +91,9 @@ std::size_t TSubFile::Read(char* buffer, std::size_t count) {
 }
 
 std::size_t TSubFile::ReadAt(char* buffer, std::size_t count, std::int64_t offset) {
+  const std::int64_t room = maxBytes_ + 1 - offset;
+  if (room <= 0) return 0;
+  count = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(count), room));
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = ::pread(fd_, buffer + done, count - done,

@@ -15,6 +15,7 @@ TSubFilePieces::TSubFilePieces(const QString& path, TLegacyCodePage legacy, std:
   const auto fitting =
       static_cast<std::size_t>(std::min<std::int64_t>(file_.Size(), static_cast<std::int64_t>(pieceBytes)));
   capacity_ = std::max<std::size_t>(fitting, 3) + 1;
+  usualCapacity_ = capacity_;
   Grow();
   Fill();
   if (HasUtf8Bom(std::string_view(buffer_.get(), end_))) {
@@ -29,6 +30,14 @@ void TSubFilePieces::Grow() {
   if (!grown) throw std::bad_alloc();
   (void)buffer_.release();
   buffer_.reset(grown);
+}
+
+void TSubFilePieces::Shrink() {
+  std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+  end_ -= begin_;
+  begin_ = 0;
+  capacity_ = usualCapacity_;
+  Grow();
 }
 
 void TSubFilePieces::Fill() {
@@ -56,9 +65,22 @@ void TSubFilePieces::Fill() {
 }
 
 std::string_view TSubFilePieces::Next(const char*& readLimit) {
+  if (capacity_ > usualCapacity_ && end_ - begin_ < usualCapacity_) Shrink();
   std::size_t length = 0;
   for (;;) {
     const char* const from = buffer_.get() + begin_;
+    // A grown buffer holds a long line: pieces of the usual size up to it, then
+    // the line alone, so that the buffer can shrink before the reader takes
+    // the lines after it.
+    if (capacity_ > usualCapacity_) {
+      const std::size_t window = std::min(end_ - begin_, usualCapacity_);
+      const void* lf = ::memrchr(from, subbytes::kLF, window);
+      if (!lf) lf = std::memchr(from + window, subbytes::kLF, end_ - begin_ - window);
+      if (lf) {
+        length = static_cast<std::size_t>(static_cast<const char*>(lf) - from) + 1;
+        break;
+      }
+    }
     if (atEnd_) {
       length = end_ - begin_;
       break;

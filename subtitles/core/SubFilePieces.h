@@ -29,7 +29,10 @@ class TSubFilePieces final : public TSubPieces {
   const TSubTextDecoder& Decoder() const { return decoder_; }
 
   // Pieces end after a line feed, which no line end spans, or where the file
-  // ends; a Ctrl-Z ends the file.
+  // ends; a Ctrl-Z ends the file. A line longer than pieceBytes is a piece of
+  // its own, and the buffer that held it goes back to its usual size before
+  // the next piece: the reader's copy of that line and the buffer's are the
+  // only two copies at any time.
   std::string_view Next(const char*& readLimit) override;
 
  private:
@@ -37,6 +40,8 @@ class TSubFilePieces final : public TSubPieces {
   void Fill();
   // Gives the buffer capacity_ bytes, keeping what it holds.
   void Grow();
+  // Back to the usual capacity, once a long line has been handed out.
+  void Shrink();
   // Chooses the encoding for a piece whose byte at offset `high` of the file is
   // the first from 128: UTF-8 if the piece and everything after it are UTF-8.
   void Decide(std::string_view piece, std::int64_t pieceEnd, std::int64_t high);
@@ -50,6 +55,7 @@ class TSubFilePieces final : public TSubPieces {
   };
   std::unique_ptr<char, TFree> buffer_;  // grown with realloc, which moves a large one without a copy
   std::size_t capacity_ = 0;
+  std::size_t usualCapacity_ = 0;
   std::size_t begin_ = 0, end_ = 0;  // the bytes not handed out yet
   std::int64_t offset_ = 0;          // of the file at begin_
   bool atEnd_ = false;               // the file's end (or a Ctrl-Z) is in the buffer

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 #include <functional>
+#include <span>
 
 #include "subtitles/core/SubNumber.h"
 
@@ -35,29 +36,48 @@ void BuildSubIndex(const TSubList& list, const QString& curSubFile, TSubIndex& i
   // (A reading holds the entries of one file name only.)
   const ListRecordSub* first = list.Head();
   while (first && first->Reading != reading) first = first->Next;
+  if (!first) return;  // a reading without entries
   // Counted first, so that the arrays of a long file are not copied as they grow.
   std::size_t count = 0;
   for (const ListRecordSub* node = first; node && node->Reading == reading; node = node->Next) ++count;
   index.SubStarts.reserve(count);
   index.SubEnds.reserve(count);
-  std::vector<TSubCover::TEntry> entries;
-  entries.reserve(count);
+  // The show step looks entries up by the decimal text of their start, so a
+  // start written otherwise (with leading zeros) is never shown; nor is it
+  // after a jump.
+  const auto isFrameText = [](QUtf8StringView text, int32_t frame) {
+    char digits[12];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), frame);
+    return text == QUtf8StringView(digits, written.ptr - digits);
+  };
+  std::size_t frameTexts = 0;
   for (const ListRecordSub* node = first; node && node->Reading == reading; node = node->Next) {
     const SubRecordView data = node->Data();
     index.SubStarts.push_back(FrameNumberOf(data.StartFrame));
     index.SubEnds.push_back(FrameNumberOf(data.EndFrame));
-    // The show step looks entries up by the decimal text of their start, so a
-    // start written otherwise (with leading zeros) is never shown; nor is it
-    // after a jump.
-    char digits[12];
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), index.SubStarts.back());
-    if (data.StartFrame == QUtf8StringView(digits, written.ptr - digits)) {
-      entries.push_back({index.SubStarts.back(), index.SubEnds.back(), node});
-    }
+    frameTexts += isFrameText(data.StartFrame, index.SubStarts.back());
   }
-  // The list runs newest first: the last entry of the file at its head.
-  std::reverse(entries.begin(), entries.end());
-  index.Cover.Build(std::move(entries));
+  // The cover needs the same entries by start as the list keeps for FindSub:
+  // it shares the list's array, so that a file of millions of entries does
+  // not pay for a second one at "OK".
+  const std::span<const TSubStart> byStart = list.SortedStarts(*first);
+  if (byStart.size() == frameTexts) {
+    std::vector<int32_t> ends;
+    ends.reserve(byStart.size());
+    for (const TSubStart& entry : byStart) ends.push_back(FrameNumberOf(entry.Node->Data().EndFrame));
+    index.Cover.Build(byStart, std::move(ends));
+  } else {
+    // Entries of several runs (not made by a reader): the cover's own copy.
+    std::vector<TSubCover::TEntry> entries;
+    for (const ListRecordSub* node = first; node && node->Reading == reading; node = node->Next) {
+      const SubRecordView data = node->Data();
+      const int32_t start = FrameNumberOf(data.StartFrame);
+      if (isFrameText(data.StartFrame, start)) entries.push_back({start, FrameNumberOf(data.EndFrame), node});
+    }
+    // The list runs newest first: the last entry of the file at its head.
+    std::reverse(entries.begin(), entries.end());
+    index.Cover.Build(std::move(entries));
+  }
   // Already falling for a file in time order: then the sort only checks.
   const auto falling = std::greater<int32_t>();
   if (!std::is_sorted(index.SubStarts.begin(), index.SubStarts.end(), falling)) {

@@ -8,7 +8,9 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string_view>
 
 #include "subtitles/core/SubBytes.h"
@@ -95,20 +97,35 @@ class TTextBuffer {
     return data_.get() + size_;
   }
   void Commit(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
-  void Clear() { size_ = 0; }
+  // Empties the buffer; one grown for a very long text gives its memory back.
+  void Clear() {
+    size_ = 0;
+    if (capacity_ > kKeptCapacity) {
+      data_.reset();
+      capacity_ = 0;
+    }
+  }
   std::string_view View() const { return std::string_view(data_.get(), size_); }
   std::size_t Size() const { return size_; }
 
  private:
+  static constexpr std::size_t kKeptCapacity = std::size_t{4} << 20;
+
+  // With realloc, which moves a large buffer by remapping its pages: a long
+  // text is never held twice while it grows.
   void Grow(std::size_t count) {
     const std::size_t capacity = std::max<std::size_t>({64, 2 * capacity_, size_ + count});
-    auto data = std::make_unique_for_overwrite<char[]>(capacity);
-    if (size_ != 0) std::memcpy(data.get(), data_.get(), size_);
-    data_ = std::move(data);
+    char* const grown = static_cast<char*>(std::realloc(data_.get(), capacity));
+    if (!grown) throw std::bad_alloc();
+    (void)data_.release();
+    data_.reset(grown);
     capacity_ = capacity;
   }
 
-  std::unique_ptr<char[]> data_;
+  struct TFree {
+    void operator()(char* p) const { std::free(p); }
+  };
+  std::unique_ptr<char, TFree> data_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
 };

@@ -40,10 +40,31 @@ DataRecordSub ListRecordSub::Record() const {
 }
 
 void TSubList::BeginReading(const QString& subFileName) {
+  readingStart_ = {head_, size_,    blocks_.size(), left_,       blockSize_,
+                   runs_.size(), free_, runName_, subFileName, latest_.value(subFileName, 0)};
   ++reading_;
   latest_.insert(subFileName, reading_);
   const QByteArray name = subFileName.toUtf8();
   names_.emplace_back(name.constData(), static_cast<std::size_t>(name.size()));
+}
+
+void TSubList::DropReading() {
+  const TReadingStart& start = readingStart_;
+  while (runs_.size() > start.Runs) runs_.pop_back();
+  runName_ = start.RunName;
+  // Blocks taken since go back to the system; the block in use then is used
+  // on from where it stood.
+  while (blocks_.size() > start.Blocks) blocks_.pop_back();
+  free_ = start.Free;
+  left_ = start.Left;
+  blockSize_ = start.BlockSize;
+  head_ = start.Head;
+  size_ = start.Size;
+  if (start.NameLatest == 0) {
+    latest_.remove(start.Name);
+  } else {
+    latest_.insert(start.Name, start.NameLatest);
+  }
 }
 
 const std::string* TSubList::KeepName(QUtf8StringView name) {
@@ -188,13 +209,29 @@ void TSubList::NewRun(const std::string* fileName) {
   runName_ = fileName;
 }
 
+void TSubList::SortRun(TStartRun& run) {
+  if (run.Sorted) return;
+  // Stable, so that of equal starts the newest stays last.
+  std::stable_sort(run.Entries.begin(), run.Entries.end(),
+                   [](const TStartEntry& a, const TStartEntry& b) { return a.Start < b.Start; });
+  run.Sorted = true;
+}
+
+std::span<const TSubStart> TSubList::SortedStarts(const ListRecordSub& node) const {
+  TStartRun* found = nullptr;
+  for (TStartRun& run : runs_) {
+    if (run.Name != node.fileName_) continue;
+    if (found) return {};
+    found = &run;
+  }
+  if (!found) return {};
+  SortRun(*found);
+  return {found->Entries.begin(), found->Entries.end()};
+}
+
 const ListRecordSub* TSubList::FindInRun(TStartRun& run, int32_t start) {
   const auto byStart = [](const TStartEntry& a, const TStartEntry& b) { return a.Start < b.Start; };
-  if (!run.Sorted) {
-    // Stable, so that of equal starts the newest stays last.
-    std::stable_sort(run.Entries.begin(), run.Entries.end(), byStart);
-    run.Sorted = true;
-  }
+  SortRun(run);
   const TStartEntry key{start, nullptr};
   const TStartEntry* after = std::upper_bound(run.Entries.begin(), run.Entries.end(), key, byStart);
   if (after == run.Entries.begin() || after[-1].Start != start) return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The subtitle list: every entry of every subtitle file read, newest first.
 // A file's entries therefore stand in reverse file order, and a file read
-// later stands ahead of one read earlier. Nodes are never removed. The list
+// later stands ahead of one read earlier. Nodes are never removed, but the
+// reading in progress can be taken back as a whole (DropReading). The list
 // keeps the entries and their texts itself, in UTF-8, each entry's node and
 // texts side by side in large blocks, so that a file of a hundred thousand
 // entries costs a few allocations and about its own size in memory.
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +105,12 @@ class ListRecordSub {
   uint32_t lengths_ = 0;
 };
 
+// An entry of the list by the frame number its start is the decimal text of.
+struct TSubStart {
+  int32_t Start;
+  const ListRecordSub* Node;
+} __attribute__((packed, aligned(4)));
+
 class TSubList {
  public:
   TSubList() = default;
@@ -116,6 +124,11 @@ class TSubList {
   // it replaces every earlier reading of the same file name in the index (a
   // file added again, or another file of that name from another folder).
   void BeginReading(const QString& subFileName);
+
+  // Takes back every entry of the reading in progress, with the memory they
+  // took, and makes the reading before it of the same name the newest again:
+  // the list is as it was before BeginReading.
+  void DropReading();
 
   // The newest reading of a file name; 0 when it was never read.
   uint32_t LatestReading(const QString& subFileName) const { return latest_.value(subFileName, 0); }
@@ -134,6 +147,13 @@ class TSubList {
   void AddWrittenFrame(const std::string* fileName, const uint32_t (&lengths)[5], int32_t frame) {
     IndexFrame(Link(fileName, lengths), frame);
   }
+
+  // The entries of the reading that node belongs to whose start is a frame
+  // number's decimal text (those that FindSub finds by number), by start, of
+  // equal starts in the order added; empty when that reading's entries stand
+  // in more than one run. The list's own array: valid until an entry is added
+  // to that reading, which only its reader does.
+  std::span<const TSubStart> SortedStarts(const ListRecordSub& node) const;
 
   // The name as the list keeps it for its entries: the same object for every
   // entry of a reading, valid as long as the list.
@@ -167,10 +187,7 @@ class TSubList {
   // Where FindSub looks: the entries of each run of one file name (in
   // practice, each reading), by start frame. Only starts written as a frame
   // number's decimal text are kept, as only those can equal such a text.
-  struct TStartEntry {
-    int32_t Start;
-    const ListRecordSub* Node;
-  } __attribute__((packed, aligned(4)));
+  using TStartEntry = TSubStart;
   // A growing array taken with realloc, which moves a large one by remapping
   // its pages instead of copying them: no second copy at its largest.
   class TStartArray {
@@ -211,6 +228,18 @@ class TSubList {
                                       const QString& startText);
   // The newest entry of the run with that start; nullptr if none.
   static const ListRecordSub* FindInRun(TStartRun& run, int32_t start);
+  static void SortRun(TStartRun& run);
+
+  // The list as it stood when the reading in progress began.
+  struct TReadingStart {
+    const ListRecordSub* Head = nullptr;
+    std::size_t Size = 0, Blocks = 0, Left = 0, BlockSize = 0, Runs = 0;
+    char* Free = nullptr;
+    const std::string* RunName = nullptr;
+    QString Name;
+    uint32_t NameLatest = 0;  // the reading of Name that was the newest
+  };
+  TReadingStart readingStart_;
 
   std::vector<TBlock> blocks_;
   char* free_ = nullptr;  // in the newest block of the normal size

@@ -3,13 +3,16 @@
 #include "platform/core/Errors.h"
 #include "platform/core/IntConvert.h"
 
+#include <algorithm>
 #include <string_view>
 
-void TDigits::RaiseInvalid() const { RaiseNotAnInteger(QString::fromLatin1(text_)); }
-
-void RaiseNotAnInteger(const QString& text) {
-  throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+void TDigits::RaiseInvalid() const {
+  // The message quotes only the start of a long run of digits.
+  const std::size_t quoted = std::min<std::size_t>(text_.size(), kQuotedIntegerChars + 1);
+  RaiseNotAnInteger(QString::fromLatin1(text_.data(), static_cast<qsizetype>(quoted)));
 }
+
+void RaiseNotAnInteger(const QString& text) { throw EConvertError(NotAnIntegerMessage(text)); }
 
 int32_t FrameNumberOf(QUtf8StringView text) {
   if (text.size() > 0 && text.size() <= 9) {

@@ -28,7 +28,8 @@ class TDigits {
   const std::string& Text() const { return text_; }
 
   // The number as a 32-bit integer. An empty text or a number beyond 32 bits
-  // raises EConvertError "'<text>' is not a valid integer value".
+  // raises EConvertError "'<text>' is not a valid integer value", a long text
+  // quoted by its start (see NotAnIntegerMessage).
   int32_t Value() const {
     if (text_.empty() || value_ > INT32_MAX) RaiseInvalid();
     return static_cast<int32_t>(value_);

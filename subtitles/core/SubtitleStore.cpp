@@ -78,10 +78,17 @@ void TSubtitleStore::ReadFile(const QString& path, bool timeBased) {
   subList_.BeginReading(dataSub_.SubFileName);
   const QByteArray name = dataSub_.SubFileName.toUtf8();
   TSubReading reading{subList_, QUtf8StringView(name), lastEndFrame_, pieces.Decoder()};
-  if (timeBased) {
-    ReadTimeSubs(pieces, reading, rate_);
-  } else {
-    ReadFrameSubs(pieces, reading);
+  try {
+    if (timeBased) {
+      ReadTimeSubs(pieces, reading, rate_);
+    } else {
+      ReadFrameSubs(pieces, reading);
+    }
+  } catch (const ESubFileTooLarge&) {
+    // A file that grew over the limit while it was read is refused whole, as
+    // one over it from the start is.
+    subList_.DropReading();
+    throw;
   }
 }
 

@@ -31,8 +31,10 @@ class TSubtitleStore {
   // one. sources measure the movie of a time-based file; without them (nullptr)
   // the current SubMsPerFrame stands. Errors pass through (EInOutError,
   // EConvertError, EDivByZero, the help player's); the entries read before an
-  // error stay. Every reading ends with the file closed and the lines of
-  // DataSub (the subtitle on screen) as they were before it.
+  // error stay, except for a file that grows over the size limit while it is
+  // read (ESubFileTooLarge), which leaves nothing. Every reading ends with the
+  // file closed and the lines of DataSub (the subtitle on screen) as they were
+  // before it.
   void LoadSubFile(const QString& path, const TSubRateSources* sources);
   void LoadFrameSubs(const QString& path);
   void LoadTimeSubs(const QString& path, const TSubRateSources* sources);

@@ -12,6 +12,7 @@
 #include "platform/MessageBoxes.h"
 #include "playlist/AddFiles.h"
 #include "playlist/core/MovieList.h"
+#include "subtitles/core/SubFile.h"
 #include "support/Files.h"
 
 namespace {
@@ -118,6 +119,17 @@ TEST_F(AddFilesTest, AFailedSubtitleReadingLeavesTheNameListed) {
                         [](const QString&) { throw std::runtime_error("unreadable"); }),
                std::runtime_error);
   EXPECT_EQ(subtitles_.Items(), QStringList{"Matrix.sub"});
+}
+
+TEST_F(AddFilesTest, AFileThatGrowsOverTheLimitWhileItIsReadIsNotListed) {
+  Add("Matrix.AVI");
+  Add("Matrix.txt");
+  navigator_.SetItemIndex(static_cast<int>(navigator_.Items().indexOf("Matrix.sub")));
+  EXPECT_THROW(AddFiles(navigator_, videos_, subtitles_, movies_,
+                        [](const QString&) { throw ESubFileTooLarge(QStringLiteral("too large")); }),
+               ESubFileTooLarge);
+  EXPECT_EQ(subtitles_.Items(), QStringList{"Matrix.txt"});
+  EXPECT_EQ(subtitles_.Count(), 1);
 }
 
 }  // namespace

@@ -65,7 +65,14 @@ std::string CheckConversion(const QString& text) {
     if (converted != value) return "StrToInt and TryStrToInt give different values";
   } catch (const EConvertError& e) {
     if (ok) return "StrToInt refuses what TryStrToInt accepts";
-    if (e.message() != QStringLiteral("'%1' is not a valid integer value").arg(text)) return "StrToInt's message is wrong";
+    const QString tail = QStringLiteral("' is not a valid integer value");
+    if (text.size() <= kQuotedIntegerChars) {
+      if (e.message() != QLatin1Char('\'') + text + tail) return "StrToInt's message is wrong";
+    } else if (!e.message().startsWith(QLatin1Char('\'') + text.first(kQuotedIntegerChars - 2)) ||
+               !e.message().endsWith(QChar(0x2026) + tail) ||
+               e.message().size() > kQuotedIntegerChars + tail.size() + 1) {
+      return "StrToInt's message does not quote a long text by its start";
+    }
   }
   return {};
 }

@@ -63,6 +63,30 @@ TEST(StrToInt, InvalidTextsRaiseWithTheTextAsGiven) {
   }
 }
 
+TEST(StrToInt, LongTextsAreQuotedByTheirStartAndAnEllipsis) {
+  const QString tail = QStringLiteral("' is not a valid integer value");
+  const QString nines39(39, u'9');
+  const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+  struct Row {
+    QString text;
+    QString quoted;
+  };
+  const Row rows[] = {
+      {QString(40, u'9'), QString(40, u'9')},  // the longest quoted whole
+      {QString(41, u'9'), nines39 + u'…'},
+      {QString(10'000'000, u'9'), nines39 + u'…'},
+      {QString(38, u'a') + pair + QStringLiteral("bc"), QString(38, u'a') + u'…'},  // never half a pair
+  };
+  for (const Row& r : rows) {
+    try {
+      StrToInt(r.text);
+      ADD_FAILURE() << "accepted " << r.text.size() << " characters";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.message(), u'\'' + r.quoted + tail) << r.text.size() << " characters";
+    }
+  }
+}
+
 TEST(Int32Arithmetic, WrapsExplicitly) {
   EXPECT_EQ(WrapAdd32(INT32_MAX, 1), INT32_MIN);
   EXPECT_EQ(WrapSub32(INT32_MIN, 1), INT32_MAX);

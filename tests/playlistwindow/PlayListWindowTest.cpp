@@ -60,6 +60,30 @@ TEST_F(PlayListTest, TheBusyCursorOfReadingASubtitleFileGoesHoweverTheReadingEnd
   EXPECT_EQ(errors.size(), 1);
 }
 
+TEST_F(PlayListTest, TheBusyCursorShowsWhileALongPairedFileIsIndexed) {
+  const std::pair<const char*, int> rows[] = {{"Short", 10}, {"Long", 100000}};
+  for (const auto& [name, entries] : rows) {
+    QByteArray text;
+    for (int i = 0; i < entries; ++i) {
+      text += '{' + QByteArray::number(10 * i + 1) + "}{" + QByteArray::number(10 * i + 5) + "}x\n";
+    }
+    const QString movie = QString::fromLatin1(name) + ".mpg";
+    Put("m1_25fps.mpg", movie);
+    ASSERT_TRUE(WriteFile(folder.filePath(QString::fromLatin1(name) + ".sub"), text));
+    Add(movie);
+    Add(QString::fromLatin1(name) + ".sub");
+    TFileListBox& movies = *OpenForm->flbVideoFiles;
+    movies.SetItemIndex(static_cast<int>(movies.Items().indexOf(movie)));
+    const int shownBefore = BusyCursor::TimesShown();
+    OpenForm->SelectPairedSub(*OpenForm->flbVideoFiles, *OpenForm->flbSubtitles);
+    EXPECT_EQ(OpenForm->Subs.Index().SubCount, entries) << name;
+    // A long list of entries shows it; the short one has too few to wait for.
+    EXPECT_EQ(BusyCursor::TimesShown() - shownBefore, entries >= 100000 ? 1 : 0) << name;
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << name;
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(PlayListTest, ClearAllAsksFirstAndKeepsTheRecords) {
   Put("m1_25fps.mpg", "a.mpg");
   Add("a.mpg");

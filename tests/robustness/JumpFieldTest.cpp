@@ -67,7 +67,9 @@ class JumpFields : public RobustnessTest {
 TEST_F(JumpFields, TextThatIsNoIntegerShowsTheErrorAndTheNextJumpWorks) {
   for (const QString& bad : kBadTexts) {
     SCOPED_TRACE(bad.left(20).toStdString());
-    const QString shown = QStringLiteral("'%1' is not a valid integer value.").arg(bad);
+    // A long text is quoted by its first 39 characters and an ellipsis.
+    const QString quoted = bad.size() > 40 ? bad.left(39) + u'…' : bad;
+    const QString shown = QStringLiteral("'%1' is not a valid integer value.").arg(quoted);
     // In each field of the time dialog, the others good.
     for (QLineEdit* field : {JumpTimeForm->edHrs, JumpTimeForm->edMin, JumpTimeForm->edSec}) {
       OpenTime();

@@ -21,6 +21,9 @@ struct SubCase {
   // Entries read from it, and the first line on screen as its movie starts.
   std::size_t entries;
   QString shownAtStart;
+  // When set, adding it ends (with its box shown) within this time: a liveness
+  // bound, generous for a loaded machine.
+  qint64 addWithinMs = 0;
 };
 
 void PrintTo(const SubCase& c, std::ostream* os) { *os << c.name; }
@@ -72,6 +75,9 @@ const SubCase kSubCases[] = {
      "^'99999999999' is not a valid integer value\\.$", 1, "Before"},
     // A CR ends a line; what follows it up to a line feed is the line end.
     {"CarriageReturnsOnly", [] { return QByteArray("{1}{100}First\r{110}{150}Second\r"); }, "", 1, "First"},
+    // The box quotes the start of the number only, and comes at once.
+    {"TenMillionDigitsAtTheStart", [] { return '{' + QByteArray(10'000'000, '9') + "}{100}After\r\n"; },
+     "^'9{39}…' is not a valid integer value\\.$", 0, {}, 1000},
     {"MixedEncodings", [] { return "{1}{100}" + kPrivetUtf8 + " / " + kPrivet1251 + "\r\n"; }, "", 1, {}},
 };
 
@@ -113,10 +119,15 @@ TEST_P(SubtitleInput, ReadsWhatItCanAndTheNextMovieShowsItsSubtitles) {
   Add("good.sub");
   ASSERT_TRUE(Boxes().isEmpty()) << BoxText();
 
+  QElapsedTimer adding;
+  adding.start();
   Add("bad.sub");
+  if (c.addWithinMs > 0) {
+    EXPECT_LT(adding.elapsed(), c.addWithinMs);
+  }
   if (*c.addError) {
     ASSERT_EQ(Boxes().size(), 1) << BoxText();
-    EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.addError)).match(Boxes().first()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.addError)).match(Boxes().first()).hasMatch())
         << BoxText();
   } else {
     EXPECT_TRUE(Boxes().isEmpty()) << BoxText();

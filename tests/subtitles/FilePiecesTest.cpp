@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -110,5 +111,80 @@ TEST(FilePieces, MakeWhatTheWholeFileMakes) {
             << label << (timeBased ? ", time-based" : ", frame-based") << ", pieces of " << pieceBytes;
       }
     }
+  }
+}
+
+namespace {
+
+// Bytes this process has read from files so far.
+long long BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// A file that grows over the limit after it was opened: the reading is refused
+// with the size message and taken back whole, a reading of another file before
+// it stays, and no pass (the UTF-8 check ahead of the reading either) reads
+// beyond the limit.
+TEST(FilePieces, AFileGrowingOverTheLimitIsTakenBackWholeAndNotReadPastIt) {
+  constexpr std::int64_t kLimit = std::int64_t{1} << 20;
+  const std::string ascii = "{1}{2}Plain text|line\r\n";
+  const std::string utf8 = "{3}{4}\xD0\x9A\xD1\x83\xD0\xB4\xD0\xB0\r\n";
+  struct Row {
+    const char* label;
+    std::string firstLine;
+    long long mostRead;  // by all passes together
+  };
+  // Reading the count itself adds a few hundred bytes: far less than a piece.
+  constexpr long long kSlack = 1024;
+  const Row rows[] = {{"ASCII: the reading alone", ascii, kLimit + 1 + kSlack},
+                      {"UTF-8 in its first piece: the check reads ahead", utf8, 2 * (kLimit + 1) + kSlack}};
+  SubFiles files;
+  for (const Row& row : rows) {
+    const QString path = files.Write(QStringLiteral("t.sub"), row.firstLine + Repeat(ascii, 1000));
+    TSubList list;
+    list.BeginReading(QStringLiteral("before.sub"));
+    const uint32_t lengths[3] = {1, 0, 0};
+    AddSubTexts(list, QUtf8StringView("before.sub"), "1", "2", "a", lengths);
+
+    const long long readBefore = BytesReadSoFar();
+    TSubFilePieces pieces(path, kLegacy, kLimit, 4096);
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::Append));
+      const QByteArray more = QByteArray::fromStdString(Repeat(ascii, 1000));
+      for (int i = 0; i < 150; ++i) file.write(more);  // 3.4 MB
+    }
+    const QByteArray name("t.sub");
+    list.BeginReading(QString::fromLatin1(name));
+    int32_t lastEndFrame = 0;
+    TSubReading reading{list, QUtf8StringView(name), lastEndFrame, pieces.Decoder()};
+    try {
+      ReadFrameSubs(pieces, reading);
+      ADD_FAILURE() << row.label << ": read whole";
+    } catch (const ESubFileTooLarge& e) {
+      EXPECT_EQ(e.message(), "\"t.sub\" is not read: it holds 2 MB, and a subtitle file may hold at most 1 MB")
+          << row.label;
+      list.DropReading();
+    }
+    EXPECT_LE(BytesReadSoFar() - readBefore, row.mostRead) << row.label;
+    EXPECT_EQ(list.Size(), 1u) << row.label;
+    EXPECT_EQ(list.LatestReading(QStringLiteral("t.sub")), 0u) << row.label;
+    EXPECT_EQ(FileOrder(list, QStringLiteral("before.sub")), (std::vector<SubEntry>{{"1", "2", "a"}})) << row.label;
+    EXPECT_NE(FindSub(list, QStringLiteral("before.sub"), QStringLiteral("1")), nullptr) << row.label;
+    EXPECT_EQ(FindSub(list, QStringLiteral("t.sub"), QStringLiteral("1")), nullptr) << row.label;
+
+    // The list goes on: a reading after it keeps its entries.
+    list.BeginReading(QStringLiteral("after.sub"));
+    AddSubTexts(list, QUtf8StringView("after.sub"), "5", "6", "b", lengths);
+    EXPECT_EQ(list.Size(), 2u) << row.label;
+    EXPECT_NE(FindSub(list, QStringLiteral("after.sub"), QStringLiteral("5")), nullptr) << row.label;
   }
 }

@@ -107,6 +107,54 @@ TEST(SubIndex, SearchesFindEveryEntryOfARealSizedFile) {
   }
 }
 
+// The entry that covers a frame, as the cover finds it over the list's own
+// array of starts, against a scan of the file's entries: of those started by
+// the frame and ending after it, the one started last, the later in the file
+// of equal starts; a start with leading zeros is never found.
+TEST(SubIndex, TheCoverFindsWhatAScanOfTheFileFinds) {
+  std::mt19937 random(7);
+  std::string frames;
+  for (int i = 0; i < 600; ++i) {
+    const int start = static_cast<int>(random() % 3000);
+    const char* zero = i % 50 == 0 ? "0" : "";
+    frames += "{" + std::string(zero) + std::to_string(start) + "}{" +
+              std::to_string(start + static_cast<int>(random() % 90)) + "}e\r\n";
+  }
+  const std::pair<const char*, std::string> files[] = {{"film.srt", RealSizedTimeFile(2000)},
+                                                       {"film.sub", frames}};
+  SubFiles folder;
+  for (const auto& [name, bytes] : files) {
+    TSubtitleStore store("CP1252");
+    store.SetSubRate(40, 25);
+    // Read twice: the newer reading is the one indexed.
+    store.LoadSubFile(folder.Write(name, bytes), nullptr);
+    store.LoadSubFile(folder.Write(name, bytes), nullptr);
+    TFileListState subs{{name}};
+    store.SelectPairedSub({{"film.avi"}, 0}, subs);
+    struct Entry {
+      int32_t start, end;
+      const ListRecordSub* node;
+    };
+    std::vector<Entry> entries;  // of the newer reading, in file order
+    const uint32_t reading = store.SubList().LatestReading(name);
+    for (const ListRecordSub* n = store.SubList().Head(); n; n = n->Next) {
+      const QString start = n->Data().StartFrame.toString();
+      if (n->Reading != reading || start.startsWith(u'0')) continue;
+      entries.insert(entries.begin(), {start.toInt(), n->Data().EndFrame.toString().toInt(), n});
+    }
+    const int32_t top = std::max_element(entries.begin(), entries.end(), [](auto& a, auto& b) {
+                          return a.end < b.end;
+                        })->end;
+    for (int32_t frame = -1; frame <= top + 1; frame += frame % 7 == 0 ? 1 : 13) {
+      const Entry* best = nullptr;
+      for (const Entry& e : entries) {
+        if (e.start <= frame && frame < e.end && (!best || e.start >= best->start)) best = &e;
+      }
+      ASSERT_EQ(store.Index().Cover.Covering(frame), best ? best->node : nullptr) << name << " frame " << frame;
+    }
+  }
+}
+
 TEST(SubIndex, SearchLooksOnlyAtTheFirstCountPositions) {
   TSubIndex index;
   index.SubStarts = {300, 200, 100};
