@@ -166,7 +166,9 @@ QToolButton* TMediaPlayer::Button(TMPBtnType button) const { return buttons_[but
 void TMediaPlayer::Click(TMPBtnType button) {
   if (!visible_.contains(button) || !enabled_.contains(button)) return;
   RunGuarded([&] {
-    DoOwnAction(button);
+    // With no movie open a button has nothing of its own to act on; the
+    // program's answer to it still comes.
+    if (IsOpen()) DoOwnAction(button);
     emit PostClick(button);
   });
 }

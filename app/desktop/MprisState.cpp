@@ -10,6 +10,7 @@ TMprisState TMprisState::Of(const IMediaPlayer& player, const TMprisState& previ
   TMprisState state;
   state.status = PlaybackStatusOf(player);
   state.hasMovie = HasMovie(player);
+  state.canMoveThroughList = CanMoveThroughList(player);
   state.track = previous.track;
   if (state.hasMovie && player.IsOpen()) {
     state.path = player.FileName();
@@ -38,7 +39,7 @@ QVariantMap TMprisState::Properties() const {
       {QStringLiteral("CanPlay"), hasMovie},
       {QStringLiteral("CanPause"), hasMovie},
       {QStringLiteral("CanSeek"), hasMovie},
-      {QStringLiteral("CanGoNext"), hasMovie},
-      {QStringLiteral("CanGoPrevious"), hasMovie},
+      {QStringLiteral("CanGoNext"), canMoveThroughList},
+      {QStringLiteral("CanGoPrevious"), canMoveThroughList},
   };
 }
