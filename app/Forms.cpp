@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/AboutBox.h"
+#include "app/ButtonKeys.h"
 #include "app/MainForm.h"
 #include "app/ProgramPicture.h"
 #include "app/WindowAccessibility.h"
@@ -35,6 +36,7 @@ void SetApplicationTitle() {
 
 void CreateForms(const TMediaPlayerOptions& options) {
   InstallWindowAccessibility();
+  InstallReturnPressesButtons();
   MainForm = new TMainForm(options);
   NormalScreenForm = new TNormalScreenForm;
   AboutBox = new TAboutBox;
