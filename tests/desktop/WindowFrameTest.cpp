@@ -1,0 +1,105 @@
+// The windows under a real window manager (CTest runs this program on Xvfb
+// with openbox, at several screen sizes): where the frames end up, as the X
+// server and the window manager's _NET_FRAME_EXTENTS tell it, not as Qt
+// believes it.
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/SpineFixture.h"
+#include "playlist/OpenForm.h"
+#include "windows/NormalScreen.h"
+
+// After Qt's headers: Xlib's macros clash with Qt's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+Display* XDisplay() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->display() : nullptr;
+}
+
+// The frame the window manager put around a shown window: its client area
+// on the root window grown by the frame extents. Empty until it is framed.
+QRect FrameOf(QWidget* window) {
+  Display* display = XDisplay();
+  const ::Window id = window->winId();
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  if (XGetWindowProperty(display, id, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after,
+                         &data) != Success ||
+      count != 4 || format != 32) {
+    if (data) XFree(data);
+    return {};
+  }
+  const auto* sides = reinterpret_cast<const long*>(data);
+  const QMargins margins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                         static_cast<int>(sides[3]));
+  XFree(data);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, id, &attributes);
+  int x = 0;
+  int y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  return QRect(x, y, attributes.width, attributes.height).marginsAdded(margins);
+}
+
+// Shows a window and waits until its frame has stayed put for a while: the
+// window manager frames it, then the program may still place it.
+QRect SettledFrame(QWidget* window) {
+  window->show();
+  QRect last;
+  int steady = 0;
+  for (int i = 0; i < 100 && steady < 5; ++i) {
+    QTest::qWait(50);
+    XSync(XDisplay(), False);
+    const QRect now = FrameOf(window);
+    steady = (!now.isEmpty() && now == last) ? steady + 1 : 0;
+    last = now;
+  }
+  return last;
+}
+
+std::string Text(const QRect& r) {
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at (" + std::to_string(r.x()) + ", " +
+         std::to_string(r.y()) + ")";
+}
+
+class WindowFrame : public SpineTest {
+ protected:
+  void SetUp() override {
+    if (!XDisplay()) GTEST_SKIP() << "not on an X server";
+    SpineTest::SetUp();
+  }
+};
+
+// Shown as a load shows it: the whole window with its title bar on the screen.
+TEST_F(WindowFrame, TheNormalVideoWindowsFrameIsOnTheScreenAtTheTopLeft) {
+  const QRect frame = SettledFrame(NormalScreenForm);
+  EXPECT_EQ(frame, QRect(0, 0, 787, 476)) << Text(frame);
+  // The title bar really is a title bar: the client area starts below it.
+  EXPECT_GT(NormalScreenForm->geometry().top(), frame.top());
+}
+
+// The play list opens where it leaves the main window's title bar (with its
+// close box) uncovered, and the main window keeps its place.
+TEST_F(WindowFrame, ThePlayListLeavesTheMainWindowsTitleBarUncovered) {
+  const QRect main = SettledFrame(MainForm);
+  const QRect list = SettledFrame(OpenForm);
+  const int titleHeight = MainForm->geometry().top() - MainForm->frameGeometry().top();
+  ASSERT_GT(titleHeight, 0);
+  const QRect titleBar(main.topLeft(), QSize(main.width(), titleHeight));
+  EXPECT_FALSE(titleBar.intersects(list)) << "main " << Text(main) << ", play list " << Text(list);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(main)) << Text(main);
+  EXPECT_TRUE(area.contains(list)) << Text(list);
+}
+
+}  // namespace
