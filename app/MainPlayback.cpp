@@ -13,6 +13,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
 #include "playlist/OpenForm.h"
+#include "windows/BringForward.h"
 #include "windows/NormalScreen.h"
 
 namespace {
@@ -207,7 +208,7 @@ void TMainForm::tmUpdateTimer() {
     // The player reports the length itself at the end of a movie.
     if (mpVideoPlayer->Length() == CurPosition) AdvanceAtEnd();
     ShowStatus();
-    if (!mnFullScreen->isChecked()) NormalScreenForm->setVisible(true);
+    if (!mnFullScreen->isChecked() && !NormalScreenForm->isVisible()) ShowBehindTheTools(NormalScreenForm);
   } catch (...) {
     // Ready before the error box opens: ticks go on while it is shown.
     LeavePlaying(*this);

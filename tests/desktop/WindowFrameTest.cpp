@@ -4,10 +4,12 @@
 // believes it.
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 
 #include "app/SpineFixture.h"
 #include "playlist/OpenForm.h"
+#include "windows/BringForward.h"
 #include "windows/NormalScreen.h"
 
 // After Qt's headers: Xlib's macros clash with Qt's names.
@@ -72,6 +74,27 @@ std::string Text(const QRect& r) {
          std::to_string(r.y()) + ")";
 }
 
+// The program's top-level windows from the bottom of the stack to the top,
+// as the window manager keeps them.
+std::vector<::Window> Stacking() {
+  Display* display = XDisplay();
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const Atom list = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
+  std::vector<::Window> windows;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), list, 0, 1024, False, XA_WINDOW, &type, &format,
+                         &count, &after, &data) == Success &&
+      data) {
+    const auto* ids = reinterpret_cast<const ::Window*>(data);
+    windows.assign(ids, ids + count);
+  }
+  if (data) XFree(data);
+  return windows;
+}
+
 class WindowFrame : public SpineTest {
  protected:
   void SetUp() override {
@@ -100,6 +123,32 @@ TEST_F(WindowFrame, ThePlayListLeavesTheMainWindowsTitleBarUncovered) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(area.contains(main)) << Text(main);
   EXPECT_TRUE(area.contains(list)) << Text(list);
+}
+
+// The video window comes up as a load shows it, over the main window and the
+// open play list on a small screen: they stay in front of it.
+TEST_F(WindowFrame, TheVideoWindowComesUpBehindTheMainWindowAndTheOpenPlayList) {
+  SettledFrame(MainForm);
+  MainForm->mnOpen->trigger();
+  SettledFrame(OpenForm);
+  // As after a user's click: the window manager then puts a new window on
+  // top of the others, and gives it the focus.
+  const QRect main = FrameOf(MainForm);
+  QProcess::execute(QStringLiteral("xdotool"),
+                    {"mousemove", QString::number(main.center().x()), QString::number(main.bottom() - 8), "click", "1"});
+  QTest::qWait(200);
+  ShowBehindTheTools(NormalScreenForm);
+  const QRect video = SettledFrame(NormalScreenForm);
+  const std::vector<::Window> stack = Stacking();
+  const auto place = [&stack](QWidget* window) {
+    return std::find(stack.begin(), stack.end(), static_cast<::Window>(window->winId())) - stack.begin();
+  };
+  ASSERT_LT(place(NormalScreenForm), static_cast<long>(stack.size()));
+  for (QWidget* tool : {static_cast<QWidget*>(MainForm), static_cast<QWidget*>(OpenForm)}) {
+    SCOPED_TRACE(tool->objectName().toStdString());
+    if (!FrameOf(tool).intersects(video)) continue;
+    EXPECT_GT(place(tool), place(NormalScreenForm));
+  }
 }
 
 }  // namespace
