@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/AboutBox.h"
+#include "app/ButtonKeys.h"
 #include "app/MainForm.h"
 #include "app/ProgramPicture.h"
 #include "app/PositionAccessibility.h"
@@ -37,6 +38,7 @@ void SetApplicationTitle() {
 void CreateForms(const TMediaPlayerOptions& options) {
   InstallWindowAccessibility();
   InstallPositionAccessibility();
+  InstallReturnPressesButtons();
   MainForm = new TMainForm(options);
   NormalScreenForm = new TNormalScreenForm;
   AboutBox = new TAboutBox;

@@ -92,7 +92,9 @@ TMainForm::TMainForm(const TMediaPlayerOptions& options, QWidget* parent)
 
   // A fixed single frame around the client area, with the menu above it.
   setFixedSize(centralWidget()->width(), kClientSize.height() + MainMenu->sizeHint().height());
-  move(kPosition);
+  // A window widened for its font grows to the left: its right edge stays
+  // where the layout puts it, clear of the play list's place beside it.
+  move(kPosition - QPoint(width() - kClientSize.width(), 0));
 }
 
 TMainForm::~TMainForm() = default;
@@ -189,6 +191,10 @@ void TMainForm::LayOutReadOuts() {
     SetWidth(value, rightWidth);
   }
   pnDisplay->resize(panelWidth, pnDisplay->height());
+  // The bar and the button panel above keep the read-out panel's width, so
+  // the window's right edge stays straight.
+  pbProgress->resize(pnDisplay->x() + panelWidth - pbProgress->x(), pbProgress->height());
+  pnNavigator->resize(panelWidth, pnNavigator->height());
   centralWidget()->setFixedSize(std::max(kClientSize.width(), pnDisplay->x() + panelWidth + 8),
                                 kClientSize.height());
 }

@@ -4,12 +4,16 @@
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
+#include <exception>
 
 #include "app/MainForm.h"
 #include "platform/core/PlayerState.h"
 #include "platform/core/Errors.h"
 #include "platform/core/IntConvert.h"
+#include "platform/ErrorBox.h"
+#include "platform/FileListBox.h"
 #include "playlist/OpenForm.h"
+#include "windows/BringForward.h"
 #include "windows/NormalScreen.h"
 
 namespace {
@@ -29,11 +33,12 @@ void ResetCurrentReadOut(TMainForm& form) {
 
 // Playing cannot go on: the movie is stopped where it stands and the state
 // becomes Ready, so that a failing refresh is reported once and not again at
-// every tick; Play tries again. With no movie left open, nothing is loaded.
+// every tick; Play tries again. With no movie left open, nothing is loaded
+// (a failed load has said so already, keeping its entry to go on from).
 void LeavePlaying(TMainForm& form) {
   TMediaPlayer& player = *form.mpVideoPlayer;
   if (!player.IsOpen()) {
-    form.ShowNoMovie();
+    if (!IsAfterFailedLoad(player)) form.ShowNoMovie();
     return;
   }
   player.Stop();
@@ -52,6 +57,23 @@ void SeekAndPlay(TMainForm& form, int32_t target) {
   emit form.Jumped();
 }
 
+// At the end of a movie the list plays on past a movie that does not load,
+// showing each failure once, and stops after a whole round of failures, so a
+// list of bad files ends in the last one's box and not in a loop.
+void AdvanceAtEnd() {
+  const int entries = OpenForm->flbVideoFiles->Count();
+  for (int tried = 1;; ++tried) {
+    try {
+      OpenForm->PlayNext();
+      return;
+    } catch (...) {
+      if (tried >= entries || !IsAfterFailedLoad(*MainForm->mpVideoPlayer)) throw;
+      const std::exception_ptr failure = std::current_exception();
+      RunGuarded([&failure] { std::rethrow_exception(failure); });
+    }
+  }
+}
+
 void Skip(TMainForm& form, int32_t offsetMs) {
   SeekAndPlay(form, WrapAdd32(form.mpVideoPlayer->Position(), offsetMs));
 }
@@ -59,7 +81,7 @@ void Skip(TMainForm& form, int32_t offsetMs) {
 }  // namespace
 
 void TMainForm::mnPlayClick() {
-  if (!IsReady(*mpVideoPlayer)) return;
+  if (!IsReady(*mpVideoPlayer) || !mpVideoPlayer->IsOpen()) return;
   mpVideoPlayer->Play();
   mpVideoPlayer->SetEnabledButtons(PlayingButtons);
   lbStatus->setText(QStringLiteral("Playing"));
@@ -81,13 +103,13 @@ void TMainForm::mnStopClick() {
 }
 
 void TMainForm::mnNextClick() {
-  if (!HasMovie(*mpVideoPlayer)) return;
+  if (!CanMoveThroughList(*mpVideoPlayer)) return;
   EnterReady(*this, QStringLiteral("Loading"));
   OpenForm->PlayNext();
 }
 
 void TMainForm::mnPreviousClick() {
-  if (!HasMovie(*mpVideoPlayer)) return;
+  if (!CanMoveThroughList(*mpVideoPlayer)) return;
   EnterReady(*this, QStringLiteral("Loading"));
   OpenForm->PlayPrevious();
 }
@@ -186,9 +208,9 @@ void TMainForm::tmUpdateTimer() {
       ShowTotalFrames();
     }
     // The player reports the length itself at the end of a movie.
-    if (mpVideoPlayer->Length() == CurPosition) OpenForm->PlayNext();
+    if (mpVideoPlayer->Length() == CurPosition) AdvanceAtEnd();
     ShowStatus();
-    if (!mnFullScreen->isChecked()) NormalScreenForm->setVisible(true);
+    if (!mnFullScreen->isChecked() && !NormalScreenForm->isVisible()) ShowBehindTheTools(NormalScreenForm);
   } catch (...) {
     // Ready before the error box opens: ticks go on while it is shown.
     LeavePlaying(*this);

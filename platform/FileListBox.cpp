@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -142,4 +144,40 @@ QString TFileListBox::FileName() const {
 void TFileListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QListWidget::mouseDoubleClickEvent(event);
   if (isEnabled()) emit DblClick();
+}
+
+namespace {
+
+bool MovesToAnEntry(int key) {
+  switch (key) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void TFileListBox::keyPressEvent(QKeyEvent* event) {
+  QListWidget::keyPressEvent(event);
+  // The view selects only when the current entry changes.
+  if (MovesToAnEntry(event->key()) && !(event->modifiers() & Qt::ControlModifier) && currentRow() >= 0 &&
+      !Selected(currentRow())) {
+    SetItemIndex(currentRow());
+  }
+}
+
+void TFileListBox::mousePressEvent(QMouseEvent* event) {
+  QListWidget::mousePressEvent(event);
+  const int clicked = row(itemAt(event->position().toPoint()));
+  if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ControlModifier) && clicked >= 0 &&
+      !Selected(clicked)) {
+    SetItemIndex(clicked);
+  }
 }

@@ -61,6 +61,10 @@ class TFileListBox : public QListWidget {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Moving to an entry selects it, also when it was the current one already
+  // (Home on the first entry, a one-entry list).
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   QString mask_ = QStringLiteral("*.*");

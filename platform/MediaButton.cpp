@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionToolButton>
 
 #include "platform/MediaButtonIcons.h"
 #include "platform/MediaPlayer.h"
@@ -82,10 +85,41 @@ TMediaButton::TMediaButton(TMediaPlayer* bar, TMPBtnType kind) : QToolButton(bar
   setText(MediaButtonName(kind));
   setToolTip(MediaButtonName(kind));
   setAccessibleName(MediaButtonName(kind));
-  setIcon(MediaButtonIcon(kind, *bar->style()));
+  RefreshIcon();
   setAutoRaise(false);
   // The bar takes the focus for its buttons.
   setFocusPolicy(Qt::NoFocus);
+}
+
+QColor TMediaButton::FaceColour(bool enabled) const {
+  // The style may paint a face of its own rather than the palette's button
+  // colour (dark themes do): the face is measured as the style draws it.
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  option.rect = QRect(0, 0, 40, 40);
+  option.icon = QIcon();
+  option.text.clear();
+  option.toolButtonStyle = Qt::ToolButtonIconOnly;
+  option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On | QStyle::State_HasFocus);
+  option.state.setFlag(QStyle::State_Enabled, enabled);
+  option.palette.setCurrentColorGroup(enabled ? QPalette::Active : QPalette::Disabled);
+  QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(palette().color(QPalette::Window));
+  {
+    QPainter painter(&image);
+    style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
+  }
+  return image.pixelColor(option.rect.center());
+}
+
+void TMediaButton::RefreshIcon() {
+  setIcon(MediaButtonIcon(kind_, FaceColour(true), FaceColour(false),
+                          palette().color(QPalette::Active, QPalette::ButtonText)));
+}
+
+void TMediaButton::changeEvent(QEvent* event) {
+  QToolButton::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) RefreshIcon();
 }
 
 void AnnounceButtonFocus(TMediaButton* button) {

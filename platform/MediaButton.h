@@ -20,7 +20,14 @@ class TMediaButton : public QToolButton {
   TMPBtnType Kind() const { return kind_; }
   TMediaPlayer* Bar() const { return bar_; }
 
+ protected:
+  // The picture follows the colours the button is drawn in.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void RefreshIcon();
+  QColor FaceColour(bool enabled) const;
+
   TMediaPlayer* bar_;
   TMPBtnType kind_;
 };

@@ -166,7 +166,11 @@ QToolButton* TMediaPlayer::Button(TMPBtnType button) const { return buttons_[but
 void TMediaPlayer::Click(TMPBtnType button) {
   if (!visible_.contains(button) || !enabled_.contains(button)) return;
   RunGuarded([&] {
-    DoOwnAction(button);
+    // Next and Previous also move through a list: with no movie open their
+    // own seek has nothing to act on, and the program's answer still comes.
+    // Any other button raises, as every command without a movie does.
+    const bool movesThroughList = button == btNext || button == btPrev;
+    if (IsOpen() || !movesThroughList) DoOwnAction(button);
     emit PostClick(button);
   });
 }

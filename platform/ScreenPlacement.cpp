@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -22,11 +23,31 @@ class ScreenKeeper : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Show) Place();
+    if (watched == window_ && event->type() == QEvent::Show) {
+      waited_ = 0;
+      PlaceOnceFramed();
+    }
     return false;
   }
 
  private:
+  // A window manager frames a window some time after it is shown, and tells
+  // the frame's extents then. Placed before that, the window's client area
+  // would be taken for its frame, and the title bar would land above the
+  // screen. Without a window manager no frame ever comes: after a while the
+  // window is placed as it is.
+  void PlaceOnceFramed() {
+    if (!window_->isVisible()) return;
+    const QWindow* handle = window_->windowHandle();
+    const bool mayBeFramed = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (mayBeFramed && handle && handle->frameMargins().isNull() && waited_ < kFrameWaitMs) {
+      waited_ += kFrameCheckMs;
+      QTimer::singleShot(kFrameCheckMs, this, [this] { PlaceOnceFramed(); });
+      return;
+    }
+    Place();
+  }
+
   void Place() {
     const QMargins margins = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
     const QRect frame = window_->geometry().marginsAdded(margins);
@@ -47,7 +68,10 @@ class ScreenKeeper : public QObject {
     window_->move(placed.topLeft());
   }
 
+  static constexpr int kFrameCheckMs = 20;
+  static constexpr int kFrameWaitMs = 1000;
   QWidget* window_;
+  int waited_ = 0;
 };
 
 }  // namespace

@@ -96,7 +96,8 @@ void TOpenForm::LoadMovie(const QString& path, bool fromSelection) {
   }
   // A failure ends the load at that step, and nothing stays loaded: the movie
   // that was open is closed by the open, one that opened but cannot be shown
-  // is closed here. The error goes on to be shown once.
+  // is closed here. The error goes on to be shown once. A listed entry that
+  // failed stays the current one, so that Next and Previous go on from it.
   try {
     player.Open();
     MainForm->ShowFrmsPerSec();
@@ -108,8 +109,8 @@ void TOpenForm::LoadMovie(const QString& path, bool fromSelection) {
     ShowSubsAfterJump();
   } catch (...) {
     if (player.IsOpen()) player.Close();
-    player.SetFileName(QString());
     MainForm->ShowNoMovie();
+    if (!path.isEmpty()) player.SetEnabledButtons(FailedLoadButtons);
     throw;
   }
   const bool wasPlaying = IsPlaying(player);

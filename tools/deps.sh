@@ -23,7 +23,7 @@ BUILD_PACKAGES=(
 # xvfb: and suspend the screen saver of an X server of their own.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg dbus-daemon xvfb
-  qt6-base-private-dev
+  qt6-base-private-dev openbox x11-utils xdotool adwaita-qt6 qt6-gtk-platformtheme
 )
 # Only for tools/check_package.sh: the package's lint, and the clean system root.
 PACKAGE_CHECK_PACKAGES=(

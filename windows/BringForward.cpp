@@ -1,6 +1,8 @@
 #include "windows/BringForward.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/MainForm.h"
@@ -18,4 +20,12 @@ void BringForward() {
   if (MainForm->mnOpen->isChecked()) ShowInFront(OpenForm);
   if (MainForm->mnJumpTime->isChecked()) ShowInFront(JumpTimeForm);
   if (MainForm->mnJumpFrame->isChecked()) ShowInFront(JumpFrameForm);
+}
+
+void ShowBehindTheTools(QWidget* videoWindow) {
+  videoWindow->show();
+  // After the window system has taken the new window, which it puts on top.
+  QTimer::singleShot(0, videoWindow, [video = QPointer<QWidget>(videoWindow)] {
+    if (video && video->isVisible() && MainForm) BringForward();
+  });
 }

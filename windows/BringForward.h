@@ -11,3 +11,7 @@ void ShowInFront(QWidget* window);
 // checked, each in front of the one before. The subtitle preview is not among
 // them: only entering full screen brings it forward.
 void BringForward();
+
+// Shows a video window that was hidden, keeping the main window and the open
+// tool windows in front of it: on a small screen it would cover them.
+void ShowBehindTheTools(QWidget* videoWindow);

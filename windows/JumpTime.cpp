@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/ButtonKeys.h"
 #include "app/FormControls.h"
 #include "app/MainForm.h"
 #include "app/Panel.h"
@@ -39,6 +40,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, co
   edit->setGeometry(geometry);
   // Two digits fit the small box only without Qt's inner margins.
   edit->setTextMargins(0, 0, 0, 0);
+  SelectTextOnFocus(edit);
   return edit;
 }
 

@@ -120,7 +120,10 @@ int64_t KbPerSecond(const IMediaPlayer& player) {
   const int64_t kb = (size + 1023) / 1024;
   const int32_t lengthMs = player.Length();
   if (lengthMs <= 0) return 0;
-  return kb * 1000 / lengthMs;
+  // Whole seconds divide; only a movie shorter than one second, which has
+  // none, is measured in milliseconds.
+  if (lengthMs < 1000) return kb * 1000 / lengthMs;
+  return kb / (lengthMs / 1000);
 }
 
 QString KbPerSecText(const IMediaPlayer& player) { return QString::number(KbPerSecond(player)); }

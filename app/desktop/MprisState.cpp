@@ -11,6 +11,7 @@ TMprisState TMprisState::Of(const IMediaPlayer& player, const TMprisState& previ
   TMprisState state;
   state.status = PlaybackStatusOf(player);
   state.hasMovie = HasMovie(player);
+  state.canMoveThroughList = CanMoveThroughList(player);
   state.track = previous.track;
   if (state.hasMovie && player.IsOpen()) {
     state.path = player.FileName();
@@ -40,8 +41,8 @@ QVariantMap TMprisState::Properties() const {
       {QStringLiteral("CanPlay"), hasMovie},
       {QStringLiteral("CanPause"), hasMovie},
       {QStringLiteral("CanSeek"), hasMovie},
-      {QStringLiteral("CanGoNext"), hasMovie},
-      {QStringLiteral("CanGoPrevious"), hasMovie},
+      {QStringLiteral("CanGoNext"), canMoveThroughList},
+      {QStringLiteral("CanGoPrevious"), canMoveThroughList},
       {QStringLiteral("Shuffle"), shuffle},
   };
 }

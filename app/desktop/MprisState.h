@@ -14,6 +14,8 @@ struct TMprisState {
   TPlaybackStatus status = TPlaybackStatus::Stopped;
   // A movie is loaded: the commands that serve Playing and Ready can act.
   bool hasMovie = false;
+  // Next and Previous can act: a movie is loaded, or a listed one failed.
+  bool canMoveThroughList = false;
   // The loaded movie's path, and a number that changes with the movie.
   QString path;
   int track = 0;

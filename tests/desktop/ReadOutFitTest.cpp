@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
+#include <QProgressBar>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,15 @@ TEST_F(ReadOutFit, EveryReadOutLabelHoldsItsLongestTextsInBothDisplayModes) {
       }
     }
   }
+}
+
+// However wide the read-outs make their panel, the bar and the button panel
+// above it end where it ends, and the window a margin after them.
+TEST_F(ReadOutFit, TheBarAndTheButtonPanelEndWithTheReadOutPanel) {
+  const int right = MainForm->pnDisplay->geometry().right();
+  EXPECT_EQ(MainForm->pbProgress->geometry().right(), right);
+  EXPECT_EQ(MainForm->pnNavigator->geometry().right(), right);
+  EXPECT_EQ(MainForm->centralWidget()->width(), right + 1 + 8);
 }
 
 // Relative luminance and contrast ratio of two colours.

@@ -21,12 +21,14 @@ class ScreenPlacement : public SpineTest {};
 
 TEST_F(ScreenPlacement, EveryWindowOpensWhollyOnScreenAtItsOwnPlaceWhereThatFits) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  // A main window widened for its font grows to the left.
+  const QPoint mainPlace(243 - (MainForm->width() - 289), 476);
   struct Place {
     QWidget* window;
     QPoint at;  // the frame's own place
   };
   const Place places[] = {
-      {MainForm, {243, 476}},   {NormalScreenForm, {0, -1}}, {JumpFrameForm, {244, 314}},
+      {MainForm, mainPlace},    {NormalScreenForm, {0, -1}}, {JumpFrameForm, {244, 314}},
       {JumpTimeForm, {539, 477}}, {OpenForm, {539, 153}},    {PreviewForm, {499, 161}},
   };
   for (const Place& place : places) {
@@ -48,11 +50,11 @@ TEST_F(ScreenPlacement, EveryWindowOpensWhollyOnScreenAtItsOwnPlaceWhereThatFits
   }
   // The usual screens leave the main window and the play list where they belong.
   if (area.width() >= 1024 && area.height() >= 768) {
-    EXPECT_EQ(MainForm->frameGeometry().topLeft(), QPoint(243, 476));
+    EXPECT_EQ(MainForm->frameGeometry().topLeft(), mainPlace);
     EXPECT_EQ(OpenForm->frameGeometry().topLeft(), QPoint(539, 153));
   }
   // The normal video window ends above the main window whenever both fit at their places.
-  if (MainForm->frameGeometry().topLeft() == QPoint(243, 476)) {
+  if (MainForm->frameGeometry().topLeft() == mainPlace) {
     EXPECT_LT(NormalScreenForm->frameGeometry().bottom(), MainForm->frameGeometry().top());
   }
 

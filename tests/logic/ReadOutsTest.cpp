@@ -73,6 +73,10 @@ TEST(FrameTexts, FractionalRateUsesExactRateNotRoundedMsPerFrame) {
   EXPECT_EQ(TotalFramesText(player, 42), "1440");
   player.position = 10'009;
   EXPECT_EQ(CurrentFrameText(player, 42), "239");
+
+  player.frameRate = 30000.0 / 1001.0;  // 29.97 fps; MsPerFrame rounds to 33
+  player.lengthMs = 60'027;
+  EXPECT_EQ(TotalFramesText(player, 33), "1799");  // 60027 div 33 would give 1819
 }
 
 TEST(FrameTexts, WithoutVideoCountsWholeMillisecondsPerFrame) {
@@ -157,14 +161,28 @@ class KbPerSec : public ::testing::Test {
   FakePlayer player;
 };
 
-TEST_F(KbPerSec, RoundsKilobytesUpAndDividesByTheLengthInMilliseconds) {
-  player.fileName = MakeFile("movie.mpg", 1'500'000);
-  player.lengthMs = 60'000;
-  EXPECT_EQ(KbPerSecText(player), "24");  // 1465 KB over 60 s
-
-  player.fileName = MakeFile("tiny.mpg", 1);
-  player.lengthMs = 1'000;
-  EXPECT_EQ(KbPerSecText(player), "1");
+// Kilobytes rounded up, over the length's whole seconds; a movie shorter
+// than one second over its milliseconds.
+TEST_F(KbPerSec, KilobytesOverWholeSecondsOrOverTheMillisecondsOfAShortMovie) {
+  struct Row {
+    qint64 bytes;
+    int32_t lengthMs;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {1'500'000, 60'000, "24"},  // 1465 KB over 60 s
+      {620'544, 11'970, "55"},    // 606 KB over 11 s
+      {79'872, 1'880, "78"},      // 78 KB over 1 s
+      {10'000, 1'500, "10"},      // the half second does not count
+      {1, 1'000, "1"},            // one byte is one kilobyte
+      {10'000, 500, "20"},        // 10 KB over half a second
+      {10'000, 0, "0"},
+  };
+  for (const Row& row : rows) {
+    player.fileName = MakeFile(QStringLiteral("movie%1.mpg").arg(row.bytes), row.bytes);
+    player.lengthMs = row.lengthMs;
+    EXPECT_EQ(KbPerSecText(player), row.shown) << row.bytes << " B, " << row.lengthMs << " ms";
+  }
 }
 
 TEST_F(KbPerSec, FileLargerThan32BitsGivesPositiveFigure) {
@@ -190,16 +208,6 @@ TEST_F(KbPerSec, RelativeNameIsTakenFromTheCurrentFolder) {
   const int64_t size = FileSizeOf("here.mpg");
   QDir::setCurrent(previous);
   EXPECT_EQ(size, 2'048);
-}
-
-TEST_F(KbPerSec, MovieShorterThanOneSecondShowsItsRealRate) {
-  player.fileName = MakeFile("short.mpg", 10'000);  // 10 KB
-  player.lengthMs = 500;
-  EXPECT_EQ(KbPerSecText(player), "20");
-  player.lengthMs = 1'500;  // the half second counts too
-  EXPECT_EQ(KbPerSecText(player), "6");
-  player.lengthMs = 0;
-  EXPECT_EQ(KbPerSecText(player), "0");
 }
 
 TEST(StatusText, TableOfModes) {

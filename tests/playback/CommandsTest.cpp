@@ -148,17 +148,19 @@ TEST_F(PlaybackTest, StopResetsTheCurrentReadOutAndKeepsTheTotal) {
 TEST_F(PlaybackTest, LeftClickOnTheBarSeeksToItsShareOfTheLengthAndPlays) {
   const QString movie = LongMovie();
   List({movie});
+  // At least the laid-out 272 pixels; wider with the read-out panel.
   const int width = MainForm->pbProgress->width();
-  ASSERT_EQ(width, 272);
+  ASSERT_GE(width, 272);
   struct Case {
     bool fromReady;
     int x;
     int32_t target;
   };
-  // The last one's product, 271 x 9 000 000, does not fit 32 bits.
-  const Case cases[] = {{false, 136, kLongMovieMs / 2},
-                        {true, 136, kLongMovieMs / 2},
-                        {true, 271, static_cast<int32_t>(int64_t{271} * kLongMovieMs / 272)}};
+  const int middle = width / 2;
+  // The last one's product, about 271 x 9 000 000, does not fit 32 bits.
+  const Case cases[] = {{false, middle, static_cast<int32_t>(int64_t{middle} * kLongMovieMs / width)},
+                        {true, middle, static_cast<int32_t>(int64_t{middle} * kLongMovieMs / width)},
+                        {true, width - 1, static_cast<int32_t>(int64_t{width - 1} * kLongMovieMs / width)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     Play(movie);

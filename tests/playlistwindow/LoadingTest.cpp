@@ -31,7 +31,7 @@ TEST_F(PlayListTest, OkPlaysTheSelectedMovieAndFillsTheReadOuts) {
   EXPECT_EQ(MainForm->lbFrmsPerSec->text(), "25");
   EXPECT_EQ(MainForm->lbResolution->text(), "320x240");
   const qint64 kb = (QFileInfo(path).size() + 1023) / 1024;
-  EXPECT_EQ(MainForm->lbKbPerSec->text(), QString::number(kb * 1000 / player.Length()));
+  EXPECT_EQ(MainForm->lbKbPerSec->text(), QString::number(kb / (player.Length() / 1000)));
   EXPECT_EQ(NormalScreenForm->windowTitle(), "Matrix.mpg");
   EXPECT_EQ(player.Display(), NormalScreenForm);
   EXPECT_EQ(player.DisplayRect(), QRect(QPoint(0, 0), NormalScreenForm->size()));

@@ -1,11 +1,14 @@
 // A load that fails while another movie is loaded: by "OK" while it plays or
-// is paused, and by the automatic advance at its end. One box, the open's; no
-// timer reports the missing movie afterwards; the read-outs show that nothing
-// is loaded, and the next movie plays.
+// is paused, by Next, and by the automatic advance at its end. One box, the
+// open's; no timer reports the missing movie afterwards; the read-outs show
+// that nothing is loaded, Next goes on from the failed entry, and the
+// automatic advance plays on past it without ever going round for ever.
 
 #include <sys/stat.h>
 
 #include <QProgressBar>
+#include <QToolButton>
+#include <cstdio>
 #include <functional>
 
 #include "RobustnessFixture.h"
@@ -40,7 +43,7 @@ const BadFile kBadFiles[] = {
      "it is not a regular file."},
 };
 
-enum class Way { OkWhilePlaying, OkWhilePaused, AutomaticAdvance };
+enum class Way { OkWhilePlaying, OkWhilePaused };
 
 struct FailedLoadCase {
   BadFile bad;
@@ -76,12 +79,6 @@ TEST_P(FailedLoad, ShowsOneBoxLeavesNothingLoadedAndTheNextMoviePlays) {
       ASSERT_TRUE(IsReady(player));
       PressOk(QStringLiteral("b.mpg"));
       break;
-    case Way::AutomaticAdvance:
-      // Near its end; the state stays Playing, the update tick advances.
-      player.Seek(3000);
-      player.Play();
-      ASSERT_TRUE(QTest::qWaitFor([this] { return !Boxes().isEmpty(); }, 8000)) << "no advance";
-      break;
   }
   ASSERT_EQ(Boxes().size(), 1) << BoxText();
   const QString prefix = QStringLiteral("Cannot open \"%1\": ").arg(bad);
@@ -90,9 +87,11 @@ TEST_P(FailedLoad, ShowsOneBoxLeavesNothingLoadedAndTheNextMoviePlays) {
     EXPECT_EQ(Boxes().first(), prefix + c.bad.reason);
   }
 
-  // Nothing is loaded, and every read-out says so, as before the first movie.
+  // Nothing is loaded, and every read-out says so, as before the first movie;
+  // only the list's own buttons stay, to go on from the failed entry.
   EXPECT_FALSE(player.IsOpen());
-  EXPECT_EQ(player.EnabledButtons(), NoMovieButtons);
+  EXPECT_EQ(player.EnabledButtons(), FailedLoadButtons);
+  EXPECT_EQ(player.FileName(), bad);
   EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
   EXPECT_EQ(MainForm->lbCurrent->text(), "00:00:00");
   EXPECT_EQ(MainForm->lbTotal->text(), "00:00:00");
@@ -114,17 +113,114 @@ TEST_P(FailedLoad, ShowsOneBoxLeavesNothingLoadedAndTheNextMoviePlays) {
 std::vector<FailedLoadCase> AllCases() {
   std::vector<FailedLoadCase> cases;
   for (const BadFile& bad : kBadFiles) {
-    for (const Way way : {Way::OkWhilePlaying, Way::OkWhilePaused, Way::AutomaticAdvance}) {
+    for (const Way way : {Way::OkWhilePlaying, Way::OkWhilePaused}) {
       cases.push_back({bad, way});
     }
   }
   return cases;
 }
 
-const char* const kWayNames[] = {"OkWhilePlaying", "OkWhilePaused", "AutomaticAdvance"};
+const char* const kWayNames[] = {"OkWhilePlaying", "OkWhilePaused"};
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedLoad, testing::ValuesIn(AllCases()), [](const auto& info) {
   return std::string(info.param.bad.name) + "_" + kWayNames[static_cast<int>(info.param.way)];
 });
+
+// "a.mpg" plays, "b.mpg" is random bytes, "c.mpg" plays; the bad entry is
+// reached by Next (menu or button) or by the end of "a.mpg".
+enum class Onward { NextMenu, NextButton, AutomaticAdvance };
+
+class FailedLoadOnward : public RobustnessTest, public testing::WithParamInterface<Onward> {
+ protected:
+  void ListThree() {
+    Put("m1_25fps.mpg", QStringLiteral("a.mpg"));
+    bad = folder.filePath(QStringLiteral("b.mpg"));
+    Put("m1_25fps.mpg", QStringLiteral("c.mpg"));
+    ASSERT_TRUE(WriteFile(bad, "not a movie"));
+    for (const char* name : {"a.mpg", "b.mpg", "c.mpg"}) Add(QString::fromLatin1(name));
+    PressOk(QStringLiteral("a.mpg"));
+    ASSERT_TRUE(IsPlaying(*MainForm->mpVideoPlayer)) << BoxText();
+  }
+  // Near its end; the state stays Playing, and the update tick advances.
+  void RunToTheEnd() {
+    MainForm->mpVideoPlayer->Seek(3000);
+    MainForm->mpVideoPlayer->Play();
+  }
+  QString bad;
+};
+
+TEST_P(FailedLoadOnward, ShowsOneBoxAndTheMovieAfterTheBadOnePlays) {
+  ListThree();
+  TMediaPlayer& player = *MainForm->mpVideoPlayer;
+  switch (GetParam()) {
+    case Onward::NextMenu:
+      MainForm->mnNext->trigger();
+      break;
+    case Onward::NextButton:
+      player.Button(btNext)->click();
+      break;
+    case Onward::AutomaticAdvance:
+      RunToTheEnd();
+      // The list plays on by itself past the bad file.
+      ASSERT_TRUE(QTest::qWaitFor([this] { return Playing() == "c.mpg"; }, 8000)) << BoxText();
+      EXPECT_TRUE(IsPlaying(player));
+      ASSERT_EQ(Boxes().size(), 1) << BoxText();
+      EXPECT_TRUE(Boxes().first().startsWith(QStringLiteral("Cannot open \"%1\": ").arg(bad))) << BoxText();
+      return;
+  }
+  ASSERT_EQ(Boxes().size(), 1) << BoxText();
+  EXPECT_TRUE(Boxes().first().startsWith(QStringLiteral("Cannot open \"%1\": ").arg(bad))) << BoxText();
+  EXPECT_FALSE(player.IsOpen());
+  EXPECT_EQ(player.EnabledButtons(), FailedLoadButtons);
+  EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+  // Play (Z) and the skips (L, R) have nothing to act on, and no tick
+  // reports anything.
+  MainForm->mnPlay->trigger();
+  for (const Qt::Key key : {Qt::Key_Z, Qt::Key_L, Qt::Key_R}) Press(MainForm, key);
+  QTest::qWait(1500);
+  EXPECT_EQ(Boxes().size(), 1) << BoxText();
+  EXPECT_EQ(player.EnabledButtons(), FailedLoadButtons);
+  // Previous (B) and Next (V) go on from the failed entry.
+  Press(MainForm, Qt::Key_B);
+  EXPECT_EQ(Playing(), "a.mpg");
+  EXPECT_TRUE(IsPlaying(player));
+  Press(MainForm, Qt::Key_V);
+  EXPECT_EQ(Boxes().size(), 2) << BoxText();
+  Press(MainForm, Qt::Key_V);
+  EXPECT_EQ(Playing(), "c.mpg");
+  EXPECT_TRUE(IsPlaying(player));
+  EXPECT_EQ(MainForm->lbResolution->text(), "320x240");
+  EXPECT_EQ(Boxes().size(), 2) << BoxText();
+}
+
+const char* const kOnwardNames[] = {"NextMenu", "NextButton", "AutomaticAdvance"};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedLoadOnward,
+                         testing::Values(Onward::NextMenu, Onward::NextButton, Onward::AutomaticAdvance),
+                         [](const auto& info) { return std::string(kOnwardNames[static_cast<int>(info.param)]); });
+
+// Every entry fails, the one that just ended included: one box each, and the
+// advance stops after the round instead of trying again for ever.
+TEST_F(FailedLoadOnward, TheAutomaticAdvanceStopsAfterARoundOfFailures) {
+  ListThree();
+  const QString c = folder.filePath(QStringLiteral("c.mpg"));
+  ASSERT_TRUE(QFile::remove(c));
+  ASSERT_TRUE(WriteFile(c, "not a movie either"));
+  // A new file under the playing movie's name: the engine keeps the old one.
+  const QString a = folder.filePath(QStringLiteral("a.mpg"));
+  ASSERT_TRUE(WriteFile(a + ".new", "no movie"));
+  ASSERT_EQ(::rename(QFile::encodeName(a + ".new").constData(), QFile::encodeName(a).constData()), 0);
+  RunToTheEnd();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Boxes().size() >= 3; }, 8000)) << BoxText();
+  QTest::qWait(2500);
+  ASSERT_EQ(Boxes().size(), 3) << BoxText();
+  for (const QString& name : {bad, c, a}) {
+    EXPECT_EQ(Boxes().filter(QStringLiteral("Cannot open \"%1\": ").arg(name)).size(), 1) << BoxText();
+  }
+  TMediaPlayer& player = *MainForm->mpVideoPlayer;
+  EXPECT_FALSE(player.IsOpen());
+  EXPECT_EQ(player.EnabledButtons(), FailedLoadButtons);
+  EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+}
 
 }  // namespace

@@ -140,9 +140,10 @@ TEST_P(MovieInput, PlaysOrShowsOneClearErrorAndTheNextMoviePlays) {
     QStringList expected;
     for (const QString& text : c.error) expected << QString(text).replace(QLatin1String("%1"), path);
     EXPECT_TRUE(expected.contains(Boxes().first())) << BoxText();
-    // The load ended at the failure, and nothing is loaded.
+    // The load ended at the failure, and nothing is loaded but the entry
+    // to go on from.
     EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
-    EXPECT_EQ(player.EnabledButtons(), NoMovieButtons);
+    EXPECT_EQ(player.EnabledButtons(), FailedLoadButtons);
     EXPECT_FALSE(player.IsOpen());
   }
   // The file on disk is as it was.

@@ -190,7 +190,7 @@ TEST_P(NestedResource, OpensOnlyTheFileItselfAndShowsTheNotAMovieError) {
     EXPECT_EQ(watch.Seen(), QStringList()) << "main player";
   }
   EXPECT_EQ(Boxes().mid(before), (QStringList{notAMovie, notAMovie})) << BoxText();
-  EXPECT_EQ(MainForm->mpVideoPlayer->EnabledButtons(), NoMovieButtons);
+  EXPECT_EQ(MainForm->mpVideoPlayer->EnabledButtons(), FailedLoadButtons);
   // And after it: nothing stays bound, and the next movie plays.
   ResourceWatch after(path);
   EXPECT_EQ(after.Seen(), QStringList());
