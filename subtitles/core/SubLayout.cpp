@@ -30,23 +30,15 @@ constexpr qsizetype kMaxDrawnLine = 2000;
 
 // A line is centred, so a line far wider than the screen shows only its middle.
 // Only that middle part is measured and painted: the whole of a line of
-// megabytes, measured and painted with every frame, would stall the program.
-// Its runs are cut to the same part.
-TStyledLine DrawnPart(TStyledLine line) {
-  const QString& text = line.Text;
-  if (text.size() <= kMaxDrawnLine) return line;
-  qsizetype from = (text.size() - kMaxDrawnLine) / 2;
-  if (text.at(from).isLowSurrogate()) ++from;  // whole characters only
+// megabytes, measured, painted and even scanned for its style marks with every
+// frame, would stall the program. The part's style comes from the marks in it.
+QString DrawnPart(const QString& line) {
+  if (line.size() <= kMaxDrawnLine) return line;
+  qsizetype from = (line.size() - kMaxDrawnLine) / 2;
+  if (line.at(from).isLowSurrogate()) ++from;  // whole characters only
   qsizetype length = kMaxDrawnLine;
-  if (text.at(from + length - 1).isHighSurrogate()) --length;
-  TStyledLine part{text.mid(from, length), {}};
-  qsizetype at = 0;  // where the run starts in text
-  for (const TStyledRun& run : line.Runs) {
-    const qsizetype begin = std::max(at, from), end = std::min(at + run.Length, from + length);
-    if (begin < end) part.Runs.push_back({static_cast<int>(end - begin), run.Style});
-    at += run.Length;
-  }
-  return part;
+  if (line.at(from + length - 1).isHighSurrogate()) --length;
+  return line.mid(from, length);
 }
 
 }  // namespace
@@ -55,15 +47,14 @@ void LayoutSubLines(TSubPicture& picture, const QString& line1, const QString& l
                     const QString& line3, QSize area, int points) {
   // A line's marks are no text: a line of marks alone is empty.
   std::uint8_t onward = kPlain;
-  const TStyledLine lines[] = {StyledLine(line1, onward), StyledLine(line2, onward),
-                               StyledLine(line3, onward)};
+  TStyledLine lines[] = {StyledLine(DrawnPart(line1), onward), StyledLine(DrawnPart(line2), onward),
+                         StyledLine(DrawnPart(line3), onward)};
   const auto tops = SubRowTops(lines[0].Text, lines[1].Text, lines[2].Text, area.height(), points);
   picture.Cells.clear();
   for (std::size_t i = 0; i < 3; ++i) {
     // An empty line in a used row outputs nothing.
     if (!tops[i] || lines[i].Text.isEmpty()) continue;
-    TStyledLine drawn = DrawnPart(lines[i]);
-    TTextCell cell{QPoint(0, *tops[i]), std::move(drawn.Text), std::move(drawn.Runs)};
+    TTextCell cell{QPoint(0, *tops[i]), std::move(lines[i].Text), std::move(lines[i].Runs)};
     cell.TopLeft.setX(CentredX(area.width(), CellWidth(cell, picture.Font)));
     picture.Cells.push_back(std::move(cell));
   }

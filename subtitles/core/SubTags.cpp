@@ -1,5 +1,6 @@
 #include "subtitles/core/SubTags.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace subtags {
@@ -74,6 +75,10 @@ const char* TakeTag(const char* p, const char* end, bool barEnds, char*& o) {
 
 TStyledLine StyledLine(const QString& line, std::uint8_t& onward) {
   using namespace subtags;
+  // Most lines have no marks: they are taken as they stand, unsplit.
+  if (onward == kPlain && std::none_of(line.begin(), line.end(), [](QChar c) { return IsMark(c.unicode()); })) {
+    return {line, {}};
+  }
   TStyledLine styled;
   std::uint8_t style = onward;
   const auto take = [&](std::uint8_t next) {
