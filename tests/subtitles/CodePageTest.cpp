@@ -265,13 +265,14 @@ TEST(ShortText, FollowsTheLocaleThatReadsIt) {
     const char* locale;
     const char* codePage;
     QString text;
+    QString shown;  // as the lines read, joined by "|"
   };
   const Case cases[] = {
-      {"ru_RU.UTF-8", "CP1251", QStringLiteral("“Привет”|second")},
-      {"pl_PL.UTF-8", "CP1250", QStringLiteral("Zażółć gęślą")},
-      {"ro_RO.UTF-8", "CP1250", QStringLiteral("Mulţumesc, ştiu")},
-      {"mk_MK.UTF-8", "CP1251", QStringLiteral("Ѓорѓи, ѕвезда")},
-      {"sr_RS.UTF-8", "CP1251", QStringLiteral("Ђорђе, ћао")},
+      {"ru_RU.UTF-8", "CP1251", QStringLiteral("<i>“Привет”</i>|second"), QStringLiteral("\x01“Привет”\x02|second")},
+      {"pl_PL.UTF-8", "CP1250", QStringLiteral("Zażółć gęślą"), QStringLiteral("Zażółć gęślą")},
+      {"ro_RO.UTF-8", "CP1250", QStringLiteral("Mulţumesc, ştiu"), QStringLiteral("Mulţumesc, ştiu")},
+      {"mk_MK.UTF-8", "CP1251", QStringLiteral("Ѓорѓи, ѕвезда"), QStringLiteral("Ѓорѓи, ѕвезда")},
+      {"sr_RS.UTF-8", "CP1251", QStringLiteral("Ђорђе, ћао"), QStringLiteral("Ђорђе, ћао")},
   };
   for (const Case& c : cases) {
     SubFiles files;
@@ -283,7 +284,7 @@ TEST(ShortText, FollowsTheLocaleThatReadsIt) {
     store.LoadSubFile(path, nullptr);
     const std::vector<SubEntry> entries = FileOrder(store.SubList(), QStringLiteral("m.sub"));
     ASSERT_EQ(entries.size(), 1u) << c.locale;
-    EXPECT_EQ(entries[0].Line1 + (entries[0].Line2.isEmpty() ? "" : "|" + entries[0].Line2), c.text)
+    EXPECT_EQ(entries[0].Line1 + (entries[0].Line2.isEmpty() ? "" : "|" + entries[0].Line2), c.shown)
         << c.locale;
   }
 }
