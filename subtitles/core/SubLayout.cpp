@@ -45,10 +45,11 @@ QString DrawnPart(const QString& line) {
 
 void LayoutSubLines(TSubPicture& picture, const QString& line1, const QString& line2,
                     const QString& line3, QSize area, int points) {
-  // A line's marks are no text: a line of marks alone is empty.
-  std::uint8_t onward = kPlain;
-  TStyledLine lines[] = {StyledLine(DrawnPart(line1), onward), StyledLine(DrawnPart(line2), onward),
-                         StyledLine(DrawnPart(line3), onward)};
+  // A line's marks are no text: a line of marks alone is empty. A style left
+  // open goes on in the next line.
+  std::uint8_t open = kPlain;
+  TStyledLine lines[] = {StyledLine(DrawnPart(line1), open), StyledLine(DrawnPart(line2), open),
+                         StyledLine(DrawnPart(line3), open)};
   const auto tops = SubRowTops(lines[0].Text, lines[1].Text, lines[2].Text, area.height(), points);
   picture.Cells.clear();
   for (std::size_t i = 0; i < 3; ++i) {

@@ -57,9 +57,9 @@ const char* BraceTag(const char* p, const char* end, bool barEnds, char*& o) {
       const int at = letter == 'i' ? 0 : letter == 'b' ? 1 : letter == 'u' ? 2 : -1;
       if (at < 0 || seen[at]) continue;
       seen[at] = true;
-      constexpr char kOn[] = {kItalicOn, kBoldOn, kUnderlineOn};
+      constexpr char kLine[] = {kItalicLine, kBoldLine, kUnderlineLine};
       constexpr char kOnward[] = {kItalicOnward, kBoldOnward, kUnderlineOnward};
-      *o++ = p[1] == 'Y' ? kOnward[at] : kOn[at];
+      *o++ = p[1] == 'Y' ? kOnward[at] : kLine[at];
     }
   }
   return close + 1;
@@ -73,21 +73,17 @@ const char* TakeTag(const char* p, const char* end, bool barEnds, char*& o) {
 
 }  // namespace subtags
 
-TStyledLine StyledLine(const QString& line, std::uint8_t& onward) {
+TStyledLine StyledLine(const QString& line, std::uint8_t& open) {
   using namespace subtags;
   // Most lines have no marks: they are taken as they stand, unsplit.
-  if (onward == kPlain && std::none_of(line.begin(), line.end(), [](QChar c) { return IsMark(c.unicode()); })) {
+  if (open == kPlain && std::none_of(line.begin(), line.end(), [](QChar c) { return IsMark(c.unicode()); })) {
     return {line, {}};
   }
   TStyledLine styled;
-  std::uint8_t style = onward;
-  const auto take = [&](std::uint8_t next) {
-    if (next == style) return;
-    style = next;
-    styled.Runs.push_back({0, style});
-  };
-  styled.Runs.push_back({0, style});
-  bool marked = style != kPlain;
+  // The styles of tags, which the next lines take over while open, and of
+  // {y:...} codes, which end with the line.
+  std::uint8_t tagged = open, lineOnly = kPlain;
+  styled.Runs.push_back({0, tagged});
   for (const QChar c : line) {
     const char16_t u = c.unicode();
     if (!IsMark(u)) {
@@ -95,22 +91,31 @@ TStyledLine StyledLine(const QString& line, std::uint8_t& onward) {
       ++styled.Runs.back().Length;
       continue;
     }
-    marked = true;
+    std::uint8_t on = kPlain, off = kPlain;
+    bool forLine = false;
     switch (static_cast<char>(u)) {
-      case kItalicOn: take(style | kItalic); break;
-      case kItalicOff: take(style & ~kItalic); break;
-      case kBoldOn: take(style | kBold); break;
-      case kBoldOff: take(style & ~kBold); break;
-      case kUnderlineOn: take(style | kUnderline); break;
-      case kUnderlineOff: take(style & ~kUnderline); break;
-      case kItalicOnward: onward |= kItalic; take(style | kItalic); break;
-      case kBoldOnward: onward |= kBold; take(style | kBold); break;
-      case kUnderlineOnward: onward |= kUnderline; take(style | kUnderline); break;
+      case kItalicOn: case kItalicOnward: on = kItalic; break;
+      case kBoldOn: case kBoldOnward: on = kBold; break;
+      case kUnderlineOn: case kUnderlineOnward: on = kUnderline; break;
+      case kItalicOff: off = kItalic; break;
+      case kBoldOff: off = kBold; break;
+      case kUnderlineOff: off = kUnderline; break;
+      case kItalicLine: on = kItalic, forLine = true; break;
+      case kBoldLine: on = kBold, forLine = true; break;
+      case kUnderlineLine: on = kUnderline, forLine = true; break;
     }
+    (forLine ? lineOnly : tagged) |= on;
+    tagged &= static_cast<std::uint8_t>(~off);
+    lineOnly &= static_cast<std::uint8_t>(~off);
+    const std::uint8_t style = tagged | lineOnly;
+    if (style != styled.Runs.back().Style) styled.Runs.push_back({0, style});
   }
+  open = tagged;
   // Runs without text are no runs; a line all plain needs none.
   std::erase_if(styled.Runs, [](const TStyledRun& run) { return run.Length == 0; });
-  if (!marked || (styled.Runs.size() == 1 && styled.Runs[0].Style == kPlain)) styled.Runs.clear();
+  if (std::all_of(styled.Runs.begin(), styled.Runs.end(), [](const TStyledRun& run) { return run.Style == kPlain; })) {
+    styled.Runs.clear();
+  }
   return styled;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Style tags in subtitle text: <i> <b> <u> (and their closing tags) in
-// time-based files, {y:i} {y:b} {y:u} (that text line) and {Y:...} (that line
-// and those after it) in frame-based ones. The readers turn each into a mark,
+// Style tags in subtitle text: <i> <b> <u> (and their closing tags, which
+// may come on a later line of the subtitle) in time-based files, {y:i} {y:b}
+// {y:u} (that text line) and {Y:...} (that line and those after it) in
+// frame-based ones. The readers turn each into a mark,
 // a control byte that no text line otherwise holds, and drop every other tag
 // (<font color="...">, {c:$0000ff}); the mark travels with the line's text to
 // the drawing, which paints the runs between marks in the style's face made
@@ -19,12 +20,14 @@ inline constexpr char kBoldOn = '\x03', kBoldOff = '\x04';
 inline constexpr char kUnderlineOn = '\x05', kUnderlineOff = '\x06';
 // On from here to the end of the subtitle, over its later lines too.
 inline constexpr char kItalicOnward = '\x11', kBoldOnward = '\x12', kUnderlineOnward = '\x13';
+// On from here to the end of this text line only.
+inline constexpr char kItalicLine = '\x14', kBoldLine = '\x15', kUnderlineLine = '\x16';
 
 // The most marks one tag writes.
 inline constexpr std::size_t kMaxTagMarks = 3;
 
 // Whether a byte is a mark.
-constexpr bool IsMark(char16_t c) { return (c >= 0x01 && c <= 0x06) || (c >= 0x11 && c <= 0x13); }
+constexpr bool IsMark(char16_t c) { return (c >= 0x01 && c <= 0x06) || (c >= 0x11 && c <= 0x16); }
 
 // Whether a tag may start at byte c.
 constexpr bool MayStartTag(unsigned char c) { return c == '<' || c == '{'; }
@@ -54,10 +57,10 @@ struct TStyledLine {
   std::vector<TStyledRun> Runs;
 };
 
-// Splits a line with marks into its text and runs. onward holds the styles
-// that marks of the lines before turned on for the rest of the subtitle, and
-// gains those of this line.
-TStyledLine StyledLine(const QString& line, std::uint8_t& onward);
+// Splits a line with marks into its text and runs. open holds the styles
+// that the lines before left on (a tag not closed yet, a {Y:...} code), and
+// becomes those this line leaves on; a {y:...} code's style ends with its line.
+TStyledLine StyledLine(const QString& line, std::uint8_t& open);
 
 // The text of a line without its marks.
 QString WithoutMarks(const QString& line);

@@ -46,7 +46,7 @@ const FrameCase kFrameCases[] = {
     {"StyleCodesAndTags",
      "{1}{2}{y:i}one|{Y:b,u}two|<i>three</i>{c:$0000FF}<font color=\"red\">x</font>\r\n"
      "{3}{4}{y:i|a}b<c\r\n",
-     {{"1", "2", "\x01one", "\x12\x13two", "\x01three\x02x"}, {"12", "4", "y:i", "abc"}},
+     {{"1", "2", "\x14one", "\x12\x13two", "\x01three\x02x"}, {"12", "4", "y:i", "abc"}},
      4},
     {"LastLineWithoutLineEnd", "{1}{2}a\r\n{30}{40}b", {{"1", "2", "a"}, {"30", "40", "b"}}, 40},
     {"LfLineEnds", "{1}{2}a\n{30}{40}b\n", {{"1", "2", "a"}, {"30", "40", "b"}}, 40},

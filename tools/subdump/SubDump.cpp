@@ -3,7 +3,8 @@
 // entry a line: file name, start frame, end frame and the three lines,
 // separated by tabs, in UTF-8, with tab, newline and backslash escaped. A
 // line's styles show as tags: <i>...</i>, <b>...</b>, <u>...</u>, and
-// {Y:i}, {Y:b}, {Y:u} for a style on from there to the subtitle's end.
+// {y:i}, {y:b}, {y:u} for a style on to the line's end, {Y:i}, {Y:b}, {Y:u}
+// to the subtitle's end.
 //
 //   subdump --fps RATE [--codepage NAME] FILE...
 //
@@ -37,7 +38,9 @@ void PrintUsage() {
              "        else the locale's)\n"
              "Prints one entry a line: file, start frame, end frame, line 1 to 3, by tabs.\n"
              "Styled text shows between <i> </i> (italic), <b> </b> (bold), <u> </u>\n"
-             "(underlined); {Y:i}, {Y:b}, {Y:u} turn a style on to the subtitle's end.\n",
+             "(underlined), a tag open at a line's end going on in the next line;\n"
+             "{y:i}, {y:b}, {y:u} turn a style on to the line's end, {Y:i}, {Y:b}, {Y:u}\n"
+             "to the subtitle's end.\n",
              stderr);
 }
 
@@ -75,6 +78,9 @@ void AppendEscaped(std::string& out, QUtf8StringView text) {
       case kItalicOnward: out += "{Y:i}"; break;
       case kBoldOnward: out += "{Y:b}"; break;
       case kUnderlineOnward: out += "{Y:u}"; break;
+      case kItalicLine: out += "{y:i}"; break;
+      case kBoldLine: out += "{y:b}"; break;
+      case kUnderlineLine: out += "{y:u}"; break;
       default: out += c;
     }
   }
