@@ -33,7 +33,7 @@ QRect TSubtitleLayer::Bounds(const TSubPicture& picture) const {
   QRect bounds;
   for (const TTextCell& cell : picture.Cells) {
     if (cell.Text.isEmpty()) continue;
-    const QRect cellRect(cell.TopLeft, QSize(metrics.horizontalAdvance(cell.Text), metrics.height()));
+    const QRect cellRect(cell.TopLeft, QSize(CellWidth(cell, picture.Font, this), metrics.height()));
     bounds |= cellRect.adjusted(-metrics.maxWidth(), -2, metrics.maxWidth(), 2);
   }
   return bounds;

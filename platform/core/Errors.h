@@ -25,6 +25,8 @@ class EMCIDeviceError : public EZembaError {
 class EDivByZero : public EZembaError {
  public:
   EDivByZero() : EZembaError(QStringLiteral("Division by zero")) {}
+  // The same with where it happened put before it.
+  explicit EDivByZero(const QString& message) : EZembaError(message) {}
 };
 
 // Floating-point division of a non-zero value by zero.

@@ -13,5 +13,8 @@
 // CP1252 and CP1254, which hold all of their letters and the typographic
 // marks besides; the DOS and Mac Cyrillic code pages as CP1251. None when
 // the bytes tell nothing usable: plain ASCII, too little text, or a code page
-// of another script.
+// of another script. Within a family the bytes choose the member: ISO-8859-16
+// for Romanian (Windows-1250 when its quotes are there), KOI8-U for any KOI8,
+// ISO-8859-7 or Windows-1253 for Greek, ISO-8859-15 or Windows-1252 for
+// Western text. "UTF-8" when the bytes are UTF-8 but for a few stray bytes.
 std::optional<QByteArray> DetectLegacyCodePage(std::string_view bytes);

@@ -21,7 +21,7 @@ class TFrameLineReader {
 
   void Line(std::string_view line) {
     if (!shortcuts_) {
-      for (const char c : line) Byte(static_cast<unsigned char>(c));
+      Bytes(line);
       return;
     }
     if (WellFormedLine(line)) return;
@@ -116,6 +116,27 @@ class TFrameLineReader {
     }
   }
 
+  // The bytes of a line by the rules; once both numbers are closed, a tag
+  // first becomes its marks, which go where text would.
+  void Bytes(std::string_view line) {
+    const char* const end = line.data() + line.size();
+    for (const char* p = line.data(); p != end;) {
+      if (!startOpen_ && !endOpen_ && subtags::MayStartTag(static_cast<unsigned char>(*p))) {
+        char marks[subtags::kMaxTagMarks];
+        char* o = marks;
+        if (const char* after = subtags::TakeTag(p, end, true, o)) {
+          TTextBuffer& target = entry_.Lines.Open(OpenLine());
+          char* to = target.Room(subtags::kMaxTagMarks);
+          std::memcpy(to, marks, static_cast<std::size_t>(o - marks));
+          target.Commit(to + (o - marks));
+          p = after;
+          continue;
+        }
+      }
+      Byte(static_cast<unsigned char>(*p++));
+    }
+  }
+
   // Each byte goes to the first rule that applies.
   void Byte(unsigned char c) {
     if (c == '{') return;
@@ -176,11 +197,20 @@ class TFrameLineReader {
 void ReadFrameSubs(TSubPieces& pieces, TSubReading& reading, TSubReadPath path) {
   TFrameLineReader reader(reading, path);
   const auto endLine = [&] { reader.EndLine(); };
-  const char* readLimit;
-  for (std::string_view piece; !(piece = pieces.Next(readLimit)).empty();) {
-    reader.SetReadLimit(readLimit);
-    ForEachLine(piece, [&](std::string_view line) { reader.Line(line); }, endLine, endLine);
-  }
+  const char* lineAt = nullptr;  // the line being read, for an error's message
+  ReadNotingStopLine(pieces, reading, lineAt, [&] {
+    const char* readLimit;
+    for (std::string_view piece; !(piece = pieces.Next(readLimit)).empty();) {
+      reader.SetReadLimit(readLimit);
+      ForEachLine(
+          piece,
+          [&](std::string_view line) {
+            lineAt = line.data();
+            reader.Line(line);
+          },
+          endLine, endLine);
+    }
+  });
 }
 
 void ReadFrameSubs(std::string_view bytes, TSubReading& reading, TSubReadPath path) {

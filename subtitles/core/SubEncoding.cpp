@@ -8,6 +8,7 @@
 
 #include <QChar>
 #include <QSet>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -204,6 +205,34 @@ std::size_t FirstHighByte(std::string_view bytes) {
 
 bool HasUtf8Bom(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF"); }
 
+TUtf16Order Utf16OrderOf(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return TUtf16Order::LittleEndian;
+  if (bytes.starts_with("\xFE\xFF")) return TUtf16Order::BigEndian;
+  return TUtf16Order::None;
+}
+
+std::string Utf16ToUtf8(std::string_view bytes, TUtf16Order order) {
+  QStringDecoder decoder(order == TUtf16Order::BigEndian ? QStringConverter::Utf16BE
+                                                         : QStringConverter::Utf16LE);
+  const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  QByteArray utf8 = text.toUtf8();
+  if (bytes.size() % 2 != 0) utf8 += "\xEF\xBF\xBD";  // the decoder keeps an odd last byte waiting
+  return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+char FirstTextByte(std::string_view bytes) {
+  if (HasUtf8Bom(bytes)) bytes.remove_prefix(3);
+  switch (Utf16OrderOf(bytes)) {
+    case TUtf16Order::LittleEndian:
+      return bytes.size() >= 4 && bytes[3] == 0 ? bytes[2] : 0;
+    case TUtf16Order::BigEndian:
+      return bytes.size() >= 4 && bytes[2] == 0 ? bytes[3] : 0;
+    case TUtf16Order::None:
+      break;
+  }
+  return bytes.empty() ? 0 : bytes.front();
+}
+
 namespace {
 
 // The text table of a file: text bytes as decoded, other bytes dropped. In a
@@ -278,10 +307,68 @@ TDetectionSample DetectionSample(std::size_t high) {
 }
 
 TSubTextDecoder LegacyDecoder(std::string_view sample, const TLegacyCodePage& legacy) {
-  if (legacy.Detect && !sample.empty()) {
+  if (legacy.Detect && !sample.empty() &&
+      !(legacy.ReadsShortText && ReadsShortText(sample, legacy.CodePage))) {
     if (const std::optional<QByteArray> detected = DetectLegacyCodePage(sample)) {
+      if (*detected == "UTF-8") return TSubTextDecoder::Utf8();
       return TSubTextDecoder::Legacy(*detected);
     }
   }
   return TSubTextDecoder::Legacy(legacy.CodePage);
+}
+
+TLegacyCodePage SystemLegacyChoice() {
+  QString locale;
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) {
+      locale = QString::fromLocal8Bit(value);
+      break;
+    }
+  }
+  const QString lang = LanguageOf(locale);
+  const bool national = !lang.isEmpty() && lang != QStringLiteral("en") && lang != QStringLiteral("c") &&
+                        lang != QStringLiteral("posix");
+  return {LegacyCodePageOfLocale(locale), true, national};
+}
+
+namespace {
+
+enum class TScript { Latin, Other };
+
+TScript ScriptOf(const QByteArray& codePage) {
+  static const QSet<QByteArray> other = {"CP1251", "KOI8-R", "KOI8-U", "ISO-8859-5", "CP1253", "ISO-8859-7"};
+  return other.contains(codePage.toUpper()) ? TScript::Other : TScript::Latin;
+}
+
+bool IsMark(QChar c) { return c.isPunct() || c.isSpace(); }
+
+}  // namespace
+
+bool ReadsShortText(std::string_view text, const QByteArray& codePage) {
+  constexpr std::size_t kShortText = 64;
+  const std::array<char16_t, 256>& table = TableOf(codePage);
+  std::size_t high = 0;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) continue;
+    if (++high == kShortText) return false;
+    const QChar u(table[b]);
+    if (table[b] == u'\uFFFD' || !(u.isLetter() || IsMark(u))) return false;
+  }
+  const TScript script = ScriptOf(codePage);
+  std::size_t latin = 0, national = 0;  // the letters of the word so far
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const auto b = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    const bool latinLetter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+    const bool nationalLetter = b >= 0x80 && QChar(table[b]).isLetter();
+    if (latinLetter || nationalLetter) {
+      ++(latinLetter ? latin : national);
+      continue;
+    }
+    if (script == TScript::Latin && latin == 0 && national >= 5) return false;
+    if (script == TScript::Other && latin != 0 && national != 0) return false;
+    latin = national = 0;
+  }
+  return true;
 }

@@ -57,7 +57,23 @@ class TSubTextDecoder {
 struct TLegacyCodePage {
   QByteArray CodePage;
   bool Detect = true;
+  // CodePage is that of a language with national letters (the user's
+  // locale's): a short text that it reads as that language's text is read in
+  // it, whatever the detector answers (see LegacyDecoder).
+  bool ReadsShortText = false;
 };
+
+// The user's locale's legacy code page, found from each file's bytes; short
+// texts are read in it unless the locale is English or none.
+TLegacyCodePage SystemLegacyChoice();
+
+// Whether text (a single-byte file's detection sample) is short, and
+// codePage reads it as text of its own script: fewer than 64 bytes from 128,
+// each of them a letter or a typographic mark in codePage, and no word that
+// the script could not write (for a Latin code page a word of five or more
+// letters all from the upper half; for a Cyrillic or Greek one a word that
+// mixes Latin letters with the upper half's).
+bool ReadsShortText(std::string_view text, const QByteArray& codePage);
 
 // The stretch of a single-byte file that its code page is found from, when
 // the first byte from 128 is at offset high: start and length, cut by the
@@ -68,7 +84,10 @@ struct TDetectionSample {
 };
 TDetectionSample DetectionSample(std::size_t high);
 
-// The decoder of a single-byte file whose detection sample is sample.
+// The decoder of a single-byte file whose detection sample is sample: the
+// detector's answer (UTF-8 too, for a file with a few stray bytes), unless
+// legacy.ReadsShortText and the locale's code page reads a short sample as
+// its own script's text; legacy.CodePage when the detector has no answer.
 TSubTextDecoder LegacyDecoder(std::string_view sample, const TLegacyCodePage& legacy);
 
 // Chooses the decoder of a whole file and skips a UTF-8 byte-order mark at the
@@ -77,3 +96,16 @@ TSubTextDecoder TakeTextEncoding(std::string_view& bytes, const TLegacyCodePage&
 
 // Whether bytes start with a UTF-8 byte-order mark.
 bool HasUtf8Bom(std::string_view bytes);
+
+// A UTF-16 file's byte order, from the byte-order mark that bytes start with.
+enum class TUtf16Order { None, LittleEndian, BigEndian };
+TUtf16Order Utf16OrderOf(std::string_view bytes);
+
+// UTF-16 text (its byte-order mark skipped) as UTF-8; what is no UTF-16
+// (a lone surrogate, an odd last byte) becomes a replacement character.
+std::string Utf16ToUtf8(std::string_view bytes, TUtf16Order order);
+
+// The first character of a file that starts with bytes, as a byte: after a
+// UTF-8 byte-order mark, and the first character of a UTF-16 file when it
+// is ASCII; 0 for none.
+char FirstTextByte(std::string_view bytes);

@@ -16,6 +16,12 @@ TSubFilePieces::TSubFilePieces(const QString& path, TLegacyCodePage legacy, std:
       static_cast<std::size_t>(std::min<std::int64_t>(file_.Size(), static_cast<std::int64_t>(pieceBytes)));
   capacity_ = std::max<std::size_t>(fitting, 3) + 1;
   usualCapacity_ = capacity_;
+  char mark[2];
+  const TUtf16Order order = Utf16OrderOf(std::string_view(mark, file_.ReadAt(mark, 2, 0)));
+  if (order != TUtf16Order::None) {
+    TakeUtf16(order);
+    return;
+  }
   Grow();
   Fill();
   if (HasUtf8Bom(std::string_view(buffer_.get(), end_))) {
@@ -23,6 +29,31 @@ TSubFilePieces::TSubFilePieces(const QString& path, TLegacyCodePage legacy, std:
     offset_ = 3;
     decided_ = true;
   }
+}
+
+void TSubFilePieces::TakeUtf16(TUtf16Order order) {
+  // Rare and small: the whole file is turned into UTF-8 at once and handed
+  // out as one piece.
+  std::string raw;
+  constexpr std::size_t kChunk = 1 << 20;
+  for (std::size_t read = kChunk; read == kChunk;) {
+    const std::size_t at = raw.size();
+    raw.resize(at + kChunk);
+    read = file_.Read(raw.data() + at, kChunk);
+    raw.resize(at + read);
+  }
+  std::string text = Utf16ToUtf8(std::string_view(raw).substr(2), order);
+  raw = std::string();
+  // Ctrl-Z ends a subtitle file here too.
+  if (const std::size_t ctrlZ = text.find(static_cast<char>(subbytes::kCtrlZ)); ctrlZ != std::string::npos) {
+    text.resize(ctrlZ);
+  }
+  capacity_ = text.size() + 1;
+  Grow();
+  std::memcpy(buffer_.get(), text.data(), text.size());
+  end_ = text.size();
+  atEnd_ = true;
+  decided_ = true;
 }
 
 void TSubFilePieces::Grow() {
@@ -98,10 +129,26 @@ std::string_view TSubFilePieces::Next(const char*& readLimit) {
       Decide(piece, offset_ + static_cast<std::int64_t>(length), offset_ + static_cast<std::int64_t>(high));
     }
   }
+  pieceStart_ = piece.data();
+  pieceOffset_ = offset_;
   begin_ += length;
   offset_ += static_cast<std::int64_t>(length);
   readLimit = buffer_.get() + end_;
   return piece;
+}
+
+std::int64_t TSubFilePieces::LineOf(const char* at) {
+  std::int64_t lineFeeds = std::count(pieceStart_, at, '\n');
+  constexpr std::size_t kChunk = 1 << 20;
+  const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
+  for (std::int64_t from = 0; from < pieceOffset_;) {
+    const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(kChunk, pieceOffset_ - from));
+    const std::size_t read = file_.ReadAt(chunk.get(), wanted, from);
+    if (read == 0) break;
+    lineFeeds += std::count(chunk.get(), chunk.get() + read, '\n');
+    from += static_cast<std::int64_t>(read);
+  }
+  return lineFeeds + 1;
 }
 
 void TSubFilePieces::Decide(std::string_view piece, std::int64_t pieceEnd, std::int64_t high) {

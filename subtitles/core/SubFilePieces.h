@@ -2,7 +2,8 @@
 // A subtitle file read piece by piece, so that the whole file is never held
 // in memory: a file of hundreds of megabytes then costs its list and one
 // piece. The pieces make exactly what the whole file would, encoding included
-// (see TakeTextEncoding).
+// (see TakeTextEncoding). A UTF-16 file (with its byte-order mark) is read
+// as the same text in UTF-8.
 
 #include <QString>
 #include <cstddef>
@@ -34,10 +35,14 @@ class TSubFilePieces final : public TSubPieces {
   // the next piece: the reader's copy of that line and the buffer's are the
   // only two copies at any time.
   std::string_view Next(const char*& readLimit) override;
+  // Reads the file again up to the last piece: only a failed reading asks.
+  std::int64_t LineOf(const char* at) override;
 
  private:
   // Fills the buffer after the bytes kept from the last piece.
   void Fill();
+  // Reads a whole UTF-16 file as UTF-8 text.
+  void TakeUtf16(TUtf16Order order);
   // Gives the buffer capacity_ bytes, keeping what it holds.
   void Grow();
   // Back to the usual capacity, once a long line has been handed out.
@@ -59,4 +64,6 @@ class TSubFilePieces final : public TSubPieces {
   std::size_t begin_ = 0, end_ = 0;  // the bytes not handed out yet
   std::int64_t offset_ = 0;          // of the file at begin_
   bool atEnd_ = false;               // the file's end (or a Ctrl-Z) is in the buffer
+  const char* pieceStart_ = nullptr;  // of the piece handed out last
+  std::int64_t pieceOffset_ = 0;      // its offset in the file
 };

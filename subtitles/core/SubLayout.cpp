@@ -1,6 +1,9 @@
 #include "subtitles/core/SubLayout.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+
+#include "subtitles/core/SubTags.h"
 
 std::array<std::optional<int>, 3> SubRowTops(const QString& line1, const QString& line2,
                                              const QString& line3, int height, int points) {
@@ -27,7 +30,8 @@ constexpr qsizetype kMaxDrawnLine = 2000;
 
 // A line is centred, so a line far wider than the screen shows only its middle.
 // Only that middle part is measured and painted: the whole of a line of
-// megabytes, measured and painted with every frame, would stall the program.
+// megabytes, measured, painted and even scanned for its style marks with every
+// frame, would stall the program. The part's style comes from the marks in it.
 QString DrawnPart(const QString& line) {
   if (line.size() <= kMaxDrawnLine) return line;
   qsizetype from = (line.size() - kMaxDrawnLine) / 2;
@@ -41,16 +45,19 @@ QString DrawnPart(const QString& line) {
 
 void LayoutSubLines(TSubPicture& picture, const QString& line1, const QString& line2,
                     const QString& line3, QSize area, int points) {
-  const QFontMetrics metrics(picture.Font);
-  const QString* lines[] = {&line1, &line2, &line3};
-  const auto tops = SubRowTops(line1, line2, line3, area.height(), points);
+  // A line's marks are no text: a line of marks alone is empty. A style left
+  // open goes on in the next line.
+  std::uint8_t open = kPlain;
+  TStyledLine lines[] = {StyledLine(DrawnPart(line1), open), StyledLine(DrawnPart(line2), open),
+                         StyledLine(DrawnPart(line3), open)};
+  const auto tops = SubRowTops(lines[0].Text, lines[1].Text, lines[2].Text, area.height(), points);
   picture.Cells.clear();
   for (std::size_t i = 0; i < 3; ++i) {
     // An empty line in a used row outputs nothing.
-    if (!tops[i] || lines[i]->isEmpty()) continue;
-    const QString text = DrawnPart(*lines[i]);
-    const int x = CentredX(area.width(), metrics.horizontalAdvance(text));
-    picture.Cells.push_back({QPoint(x, *tops[i]), text});
+    if (!tops[i] || lines[i].Text.isEmpty()) continue;
+    TTextCell cell{QPoint(0, *tops[i]), std::move(lines[i].Text), std::move(lines[i].Runs)};
+    cell.TopLeft.setX(CentredX(area.width(), CellWidth(cell, picture.Font)));
+    picture.Cells.push_back(std::move(cell));
   }
 }
 

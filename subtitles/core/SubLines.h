@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "subtitles/core/SubBytes.h"
+#include "subtitles/core/SubTags.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -155,7 +156,8 @@ inline unsigned PlainTextMask(__m128i x, bool highBytesAsIs) {
 }
 #endif
 
-// Writes the text of run at o in UTF-8, dropping the bytes that are no text;
+// Writes the text of run at o in UTF-8, dropping the bytes that are no text
+// and turning tags into their marks (see SubTags.h);
 // o must have room for 3 * run.size() + 16 bytes. With stopAtBar, stops at
 // the first "|"; otherwise, and when there is none, at the end of run. Returns
 // the end of what was written; read becomes the number of bytes of run read,
@@ -187,16 +189,23 @@ char* CopyText(char* o, std::string_view run, const char* readLimit, const TText
       if (copied == 16) continue;
     }
 #endif
-    // A byte to drop, to decode, or a bar.
-    for (; p != single; ++p) {
+    // A byte to drop, to decode, a bar, or a tag.
+    while (p < single) {
       const unsigned char c = static_cast<unsigned char>(*p);
       if (stopAtBar && c == '|') {
         read = static_cast<std::size_t>(p - run.data());
         return o;
       }
+      if (subtags::MayStartTag(c)) [[unlikely]] {
+        if (const char* after = subtags::TakeTag(p, end, stopAtBar, o)) {
+          p = after;
+          continue;
+        }
+      }
       const std::array<char, 4>& utf8 = table.Utf8[c];
       std::memcpy(o, utf8.data() + 1, 3);  // copying three is cheaper than looping
       o += utf8[0];
+      ++p;
     }
   }
   read = static_cast<std::size_t>(p - run.data());

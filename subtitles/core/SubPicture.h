@@ -11,7 +11,10 @@
 #include <optional>
 #include <vector>
 
+#include "subtitles/core/SubTags.h"
+
 class QPainter;
+class QPaintDevice;
 
 // The style that subtitles are painted in.
 struct TSubStyle {
@@ -22,10 +25,12 @@ struct TSubStyle {
   bool Transparent = false;
 };
 
-// A line of text with the top-left corner of its text cell.
+// A line of text with the top-left corner of its text cell, and its runs
+// of italic, bold or underlined text (none when all is in the plain face).
 struct TTextCell {
   QPoint TopLeft;
   QString Text;
+  std::vector<TStyledRun> Runs{};
   bool operator==(const TTextCell&) const = default;
 };
 
@@ -44,6 +49,14 @@ QFont SubFont(const QString& family, int points, int dpi);
 // A picture of style's font and colours with no cells yet.
 TSubPicture StyledPicture(const TSubStyle& style, int dpi);
 
-// Paints the cells: each band first, then the text with its cell's top at the
-// cell's y (the baseline one ascent below).
+// The face of a run: font made italic, bold, underlined as style says.
+QFont StyledFont(const QFont& font, std::uint8_t style);
+
+// The width of a cell's text as painted in font, run by run, measured on
+// device (none: the font's own resolution).
+int CellWidth(const TTextCell& cell, const QFont& font, const QPaintDevice* device = nullptr);
+
+// Paints the cells: each band first, as wide as the text painted on it, then
+// the text, run by run, with its cell's top at the cell's y (the baseline one
+// ascent below).
 void PaintSubPicture(QPainter& painter, const TSubPicture& picture);

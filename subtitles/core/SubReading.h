@@ -2,6 +2,7 @@
 // What a subtitle reader writes to while it reads one file.
 
 #include <QUtf8StringView>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ struct TSubReading {
   // May change between pieces (see TSubPieces), but not in what the bytes
   // handed out before the change make.
   const TSubTextDecoder& Text;
+  // After a reading error: the number of the line it stopped at, from 1.
+  std::int64_t StopLine = 0;
 };
 
 // The bytes of a file as a reader goes through them: pieces of whole lines,
@@ -35,19 +38,25 @@ class TSubPieces {
   // The next piece, empty after the last. readLimit becomes the end of the
   // bytes that may be read around it (at or after the piece's end).
   virtual std::string_view Next(const char*& readLimit) = 0;
+  // The number of the line, from 1, that holds the byte at `at` of the piece
+  // handed out last: one more than the line feeds before it (a line end
+  // always ends with one, or with the file).
+  virtual std::int64_t LineOf(const char* at) = 0;
 };
 
 // The bytes of a whole file at once.
 class TWholeSubBytes final : public TSubPieces {
  public:
-  explicit TWholeSubBytes(std::string_view bytes) : bytes_(bytes) {}
+  explicit TWholeSubBytes(std::string_view bytes) : bytes_(bytes), start_(bytes.data()) {}
   std::string_view Next(const char*& readLimit) override {
     readLimit = bytes_.data() + bytes_.size();
     return std::exchange(bytes_, std::string_view());
   }
+  std::int64_t LineOf(const char* at) override { return 1 + std::count(start_, at, '\n'); }
 
  private:
   std::string_view bytes_;
+  const char* start_;
 };
 
 // The three text lines of an entry, in UTF-8, in one buffer: line 1, then
@@ -116,6 +125,18 @@ class TSubEntryMaker {
   TSubReading& reading_;
   const std::string* name_;  // the file name as the list keeps it
 };
+
+// Runs read(); a reading error it raises gets reading.StopLine set to the
+// line that the last line seen (at the byte `at`) lies on, and passes on.
+template <class Read>
+void ReadNotingStopLine(TSubPieces& pieces, TSubReading& reading, const char*& at, Read&& read) {
+  try {
+    read();
+  } catch (...) {
+    reading.StopLine = at ? pieces.LineOf(at) : 1;
+    throw;
+  }
+}
 
 // Minimum gap: a start less than 10 frames after the last end frame, or at it,
 // moves to last end + 10. Returns whether it moved.

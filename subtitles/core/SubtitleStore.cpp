@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <string>
 
+#include "platform/core/Errors.h"
 #include "subtitles/core/FrameSubReader.h"
 #include "subtitles/core/SubEncoding.h"
 #include "subtitles/core/SubFile.h"
@@ -35,9 +36,15 @@ class TLinesKeeper {
 
 constexpr int kFirstLastEndFrame = 50000;
 
+// A reading error's message with the file and the line it stopped at before
+// it: "x.txt", line 5: '' is not a valid integer value.
+QString AtLine(const QString& fileName, std::int64_t line, const EZembaError& error) {
+  return QStringLiteral("\"%1\", line %2: %3").arg(fileName).arg(line).arg(error.message());
+}
+
 }  // namespace
 
-TSubtitleStore::TSubtitleStore() : TSubtitleStore(TLegacyCodePage{SystemLegacyCodePage(), true}) {}
+TSubtitleStore::TSubtitleStore() : TSubtitleStore(SystemLegacyChoice()) {}
 
 TSubtitleStore::TSubtitleStore(QByteArray legacyCodePage)
     : TSubtitleStore(TLegacyCodePage{std::move(legacyCodePage), false}) {}
@@ -46,10 +53,7 @@ TSubtitleStore::TSubtitleStore(TLegacyCodePage legacy) : legacy_(std::move(legac
 
 void TSubtitleStore::LoadSubFile(const QString& path, const TSubRateSources* sources) {
   TLinesKeeper keeper(dataSub_);
-  std::string start = ReadSubFileStart(path, 4);
-  std::string_view first = start;
-  if (HasUtf8Bom(first)) first.remove_prefix(3);
-  if (!first.empty() && first.front() == '{') {
+  if (FirstTextByte(ReadSubFileStart(path, 7)) == '{') {
     LoadFrameSubs(path);
   } else {
     LoadTimeSubs(path, sources);
@@ -89,6 +93,10 @@ void TSubtitleStore::ReadFile(const QString& path, bool timeBased) {
     // one over it from the start is.
     subList_.DropReading();
     throw;
+  } catch (const EConvertError& e) {
+    throw EConvertError(AtLine(dataSub_.SubFileName, reading.StopLine, e));
+  } catch (const EDivByZero& e) {
+    throw EDivByZero(AtLine(dataSub_.SubFileName, reading.StopLine, e));
   }
 }
 

@@ -27,11 +27,12 @@ class TSubtitleStore {
   explicit TSubtitleStore(TLegacyCodePage legacy);
 
   // Reads a subtitle file added to the play list: the frame-based reader when
-  // its first byte (after a UTF-8 byte-order mark) is "{", else the time-based
+  // its first character (after a byte-order mark) is "{", else the time-based
   // one. sources measure the movie of a time-based file; without them (nullptr)
   // the current SubMsPerFrame stands. Errors pass through (EInOutError,
-  // EConvertError, EDivByZero, the help player's); the entries read before an
-  // error stay, except for a file that grows over the size limit while it is
+  // EConvertError and EDivByZero with the file's name and the line the reading
+  // stopped at before their text, the help player's); the entries read before
+  // an error stay, except for a file that grows over the size limit while it is
   // read (ESubFileTooLarge), which leaves nothing. Every reading ends with the
   // file closed and the lines of DataSub (the subtitle on screen) as they were
   // before it.

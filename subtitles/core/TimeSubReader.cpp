@@ -64,6 +64,10 @@ const char* UsualTime(const char* p, const char* end, int64_t& ms) {
   return p + 10;
 }
 
+// Whether p, just after the end time's milliseconds, ends them: what follows
+// them on the time line (position coordinates, a stray word) is no text.
+bool AtTimeLineTail(const char* p, const char* end) { return p == end || !IsDigit(static_cast<unsigned char>(*p)); }
+
 // A time line of the usual layout, "h:mm:ss,mmm --> h:mm:ss,mmm": the
 // milliseconds of its two times; false for another line.
 bool UsualTimeLine(std::string_view line, int64_t (&ms)[2]) {
@@ -71,7 +75,7 @@ bool UsualTimeLine(std::string_view line, int64_t (&ms)[2]) {
   const char* p = UsualTime(line.data(), end, ms[0]);
   if (!p || end - p < 5 || std::memcmp(p, " --> ", 5) != 0) return false;
   p = UsualTime(p + 5, end, ms[1]);
-  return p == end;
+  return p && AtTimeLineTail(p, end);
 }
 
 // The four fields of a time and the marks of how far it has been read.
@@ -140,7 +144,7 @@ bool SplitTimeLine(std::string_view line, std::string_view (&fields)[8]) {
       return false;
     }
   }
-  return p == end;
+  return AtTimeLineTail(p, end);
 }
 
 // The milliseconds of the two times of a well-formed time line, each field of
@@ -185,7 +189,7 @@ class TTimeBlockReader {
     atBlockStart_ = false;
     lineEmpty_ = line.empty();
     if (!shortcuts_) {
-      for (const char c : line) Byte(static_cast<unsigned char>(c));
+      Bytes(line);
       return;
     }
     const char* const end = line.data() + line.size();
@@ -206,12 +210,13 @@ class TTimeBlockReader {
       }
       return;
     }
-    for (const char c : line) Byte(static_cast<unsigned char>(c));
+    Bytes(line);
   }
 
   // The end of a line; an empty line ends the block and adds its entry.
   void EndLine() {
     numberLine_ = false;
+    timeLineTail_ = false;
     if (endDigit_) {
       if (!endClosed_) CompleteEnd();
       endClosed_ = true;
@@ -234,6 +239,14 @@ class TTimeBlockReader {
   // A last line cut short by the end of the file: its end time still counts.
   void EndCutLine() {
     if (endDigit_ && !endClosed_) CompleteEnd();
+  }
+
+  // The end of the file. A last block whose text lines run to the end, with
+  // or without a final line end, is as complete as one an empty line ends.
+  void EndFile() {
+    if (!lineEmpty_ && !entry_.Lines.Bytes().empty()) {
+      maker_.Add(entry_, startText_.View(), endText_.View());
+    }
   }
 
  private:
@@ -342,11 +355,47 @@ class TTimeBlockReader {
     return after(stop);
   }
 
+  // The bytes of a line by the rules; in a text line a tag first becomes its
+  // marks, which go where text would.
+  void Bytes(std::string_view line) {
+    const bool tags = InTextLine();
+    const char* const end = line.data() + line.size();
+    for (const char* p = line.data(); p != end;) {
+      if (tags && subtags::MayStartTag(static_cast<unsigned char>(*p))) {
+        char marks[subtags::kMaxTagMarks];
+        char* o = marks;
+        if (const char* after = subtags::TakeTag(p, end, false, o)) {
+          for (const char* m = marks; m != o; ++m) TextMark(*m);
+          p = after;
+          continue;
+        }
+      }
+      Byte(static_cast<unsigned char>(*p++));
+    }
+  }
+
+  // A mark goes to the line that text goes to.
+  void TextMark(char mark) {
+    const std::size_t line = !line1Closed_ ? 0 : !line2Closed_ ? 1 : 2;
+    TTextBuffer& target = entry_.Lines.Open(line);
+    char* const o = target.Room(1);
+    *o = mark;
+    target.Commit(o + 1);
+    if (line == 0) line1Started_ = true;
+    if (line == 1) line2Started_ = true;
+  }
+
   // Each byte goes to the first rule that applies.
   void Byte(unsigned char c) {
     const bool digit = IsDigit(c);
     TTimeFields& t = time_;
     if (digit && numberLine_) return;
+    // After the end time's milliseconds the rest of the time line is ignored.
+    if (timeLineTail_) return;
+    if (endDigit_ && !endClosed_ && !digit) {
+      timeLineTail_ = true;
+      return;
+    }
     if (digit && !t.HoursClosed && !startDone_) {
       t.Hours.Add(static_cast<char>(c));
     } else if (c == ':' && !t.MinutesStarted) {
@@ -443,6 +492,7 @@ class TTimeBlockReader {
   bool startDone_ = false, firstDash_ = false, secondDash_ = false, secondBlank_ = false;
   bool endDigit_ = false, endClosed_ = false;
   bool endChecked_ = false;  // the end's fields converted once
+  bool timeLineTail_ = false;  // past the end time on the time line
   bool lineEmpty_ = true;
   bool line1Started_ = false, line1Closed_ = false, line2Started_ = false, line2Closed_ = false;
 };
@@ -452,15 +502,23 @@ class TTimeBlockReader {
 void ReadTimeSubs(TSubPieces& pieces, TSubReading& reading, const TSubRate& rate,
                   TSubReadPath path) {
   TTimeBlockReader block(reading, rate, path);
-  const char* readLimit;
-  for (std::string_view piece; !(piece = pieces.Next(readLimit)).empty();) {
-    block.SetReadLimit(readLimit);
-    const char* const end = piece.data() + piece.size();
-    ForEachLine(
-        piece, [&](const char* start) { return block.WholeBlocks(start, end); },
-        [&](std::string_view line) { block.Line(line); }, [&] { block.EndLine(); },
-        [&] { block.EndCutLine(); });
-  }
+  const char* lineAt = nullptr;  // the line being read, for an error's message
+  ReadNotingStopLine(pieces, reading, lineAt, [&] {
+    const char* readLimit;
+    for (std::string_view piece; !(piece = pieces.Next(readLimit)).empty();) {
+      block.SetReadLimit(readLimit);
+      lineAt = nullptr;
+      const char* const end = piece.data() + piece.size();
+      ForEachLine(
+          piece, [&](const char* start) { return block.WholeBlocks(start, end); },
+          [&](std::string_view line) {
+            lineAt = line.data();
+            block.Line(line);
+          },
+          [&] { block.EndLine(); }, [&] { block.EndCutLine(); });
+    }
+    block.EndFile();
+  });
 }
 
 void ReadTimeSubs(std::string_view bytes, TSubReading& reading, const TSubRate& rate,

@@ -1,7 +1,7 @@
 #pragma once
 // The time-based subtitle format: numbered blocks of
 //   number
-//   hh:mm:ss,mmm --> hh:mm:ss,mmm
+//   hh:mm:ss,mmm --> hh:mm:ss,mmm [anything, ignored]
 //   one or more text lines
 //   an empty line
 
@@ -12,7 +12,9 @@
 
 // Reads the bytes of a whole file (a byte-order mark already skipped) and adds
 // its entries to the list, newest at the head, with times turned into frames at
-// rate. A block is added only at the empty line that ends it. Raises
+// rate. A block is added at the empty line that ends it, or at the end of the
+// file when its text lines run to it. What follows the end time on the time
+// line is ignored. Raises
 // EConvertError for a time field that is empty or beyond 32 bits when it is
 // converted, EDivByZero while rate has no frame duration; the entries before
 // stay.

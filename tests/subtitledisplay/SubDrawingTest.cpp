@@ -148,6 +148,70 @@ TEST_F(SubDrawing, BoldAndItalicFontsAreDrawnUprightAndRegular) {
   EXPECT_EQ(Draw("Styled", "", "", true, boldItalic), regular);
 }
 
+// Tagged runs: the marks the readers leave for <i>, <b>, <u> are painted in
+// the style's face made italic, bold or underlined, on a band as wide as the
+// text painted.
+TEST_F(SubDrawing, TaggedRunsAreDrawnItalicBoldAndUnderlinedOnABandOfThePaintedWidth) {
+  const QFont plain = SubFont(QStringLiteral("Arial"), 22, layer.logicalDpiY());
+  const auto advance = [&](std::uint8_t style, const QString& text) {
+    return QFontMetrics(StyledFont(plain, style)).horizontalAdvance(text);
+  };
+  // The band's extent in the cell's top row, which no letter reaches.
+  const auto band = [](const QImage& image) {
+    int left = kW, right = -1;
+    for (int x = 0; x < kW; ++x) {
+      if (image.pixel(x, kH - 42) == kBand.rgb()) left = std::min(left, x), right = std::max(right, x);
+    }
+    return std::pair{left, right - left + 1};
+  };
+  struct Case {
+    QString line;
+    int width;
+  };
+  const Case cases[] = {
+      {QStringLiteral("Styled"), advance(kPlain, QStringLiteral("Styled"))},
+      {QStringLiteral("\x03Styled\x04"), advance(kBold, QStringLiteral("Styled"))},
+      {QStringLiteral("Sty\x03led\x04"), advance(kPlain, QStringLiteral("Sty")) + advance(kBold, QStringLiteral("led"))},
+      {QStringLiteral("\x01Sty\x03led"), advance(kItalic, QStringLiteral("Sty")) + advance(kItalic | kBold, QStringLiteral("led"))},
+  };
+  for (const Case& c : cases) {
+    const auto [left, width] = band(Draw(c.line, "", "", false));
+    EXPECT_EQ(width, c.width) << c.line.toStdString();
+    EXPECT_EQ(left, (kW - c.width) / 2) << c.line.toStdString();
+  }
+  EXPECT_GT(advance(kBold, QStringLiteral("Styled")), advance(kPlain, QStringLiteral("Styled")));
+
+  // The red pixels of the rows [top, bottom): their count and mean column.
+  const auto ink = [](const QImage& image, int top, int bottom) {
+    int count = 0;
+    long long sum = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        if (Reddish(image.pixel(x, y))) ++count, sum += x;
+      }
+    }
+    return std::pair{count, count ? static_cast<double>(sum) / count : 0.0};
+  };
+  const int top = kH - 42, ascent = QFontMetrics(plain).ascent();
+  const QImage regular = Draw("HIH", "", "");
+  const QImage italic = Draw("\x01HIH\x02", "", "");
+  const QImage bold = Draw("\x03HIH\x04", "", "");
+  const QImage underlined = Draw("\x05HIH\x06", "", "");
+  // Italic leans right: its upper half stands further right of its lower
+  // half than the upright letters do.
+  const auto lean = [&](const QImage& image) {
+    return ink(image, top, top + ascent / 2).second - ink(image, top + ascent / 2, top + ascent).second;
+  };
+  EXPECT_GT(lean(italic), lean(regular) + 1.0);
+  // Bold strokes are thicker.
+  EXPECT_GT(ink(bold, top, top + ascent).first, ink(regular, top, top + ascent).first * 5 / 4);
+  // An underline below the baseline, none under upright letters.
+  EXPECT_EQ(ink(regular, top + ascent + 1, top + CellHeight()).first, 0);
+  EXPECT_GT(ink(underlined, top + ascent + 1, top + CellHeight()).first, advance(kPlain, "HIH") / 2);
+  // What the layer reads out is the text alone.
+  EXPECT_EQ(layer.Lines(), QStringList{QStringLiteral("HIH")});
+}
+
 TEST_F(SubDrawing, AllLinesEmptyPaintNothing) {
   Draw("", "", "");
   EXPECT_TRUE(layer.IsEmpty());

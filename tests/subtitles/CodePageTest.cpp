@@ -11,6 +11,7 @@
 
 #include "SubTestSupport.h"
 #include "subtitles/core/CodePageDetect.h"
+#include "subtitles/core/SubEncoding.h"
 #include "subtitles/core/SubtitleStore.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::optional<std::string> Encode(const QString& text, const char* codePage) {
   const QByteArray utf8 = text.toUtf8();
   iconv_t cd = iconv_open(codePage, "UTF-8");
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string out(static_cast<std::size_t>(utf8.size()), '\0');
+  std::string out(2 * static_cast<std::size_t>(utf8.size()) + 4, '\0');  // UTF-16 takes up to twice
   char* in = const_cast<char*>(utf8.constData());
   char* o = out.data();
   size_t inLeft = static_cast<size_t>(utf8.size()), outLeft = out.size();
@@ -153,6 +154,158 @@ TEST(LegacyFile, TooLittleTextFallsBackToTheLocale) {
   store.SetSubRate(40, 25);
   store.LoadSubFile(path, nullptr);
   EXPECT_EQ(FileOrder(store.SubList(), QStringLiteral("m.sub")).at(0).Line1, QStringLiteral("Где ты?"));
+}
+
+}  // namespace
+
+namespace {
+
+// The letters s and t with a cedilla, as Windows-1250 and ISO-8859-2 hold
+// them, arrive with the comma below that Romanian writes.
+QString CommaBelow(QString text) {
+  return text.replace(u'ş', u'ș').replace(u'ţ', u'ț').replace(u'Ş', u'Ș').replace(u'Ţ', u'Ț');
+}
+
+const QStringList kRomanian = {
+    "Bună ziua, ce mai faci?", "Nu ştiu ce să fac.", "Trebuie să plecăm înainte să fie prea târziu.",
+    "A spus că se întoarce mâine.", "Mulţumesc foarte mult.", "Nu a fost vina mea!", "Cât costă asta?",
+    "Totul va fi bine, îţi promit.", "Aşteaptă, ascultă-mă.", "Ştii cât e ceasul?", "Ţara noastră e frumoasă.",
+    "Îmi pare rău, dar trebuie să plec."};
+
+struct Variant {
+  const char* name;
+  const char* codePage;
+  QStringList lines;
+  QString (*shown)(QString);  // what a line reads as; none: as written
+};
+
+void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
+
+const Variant kVariants[] = {
+    {"RomanianWindows1250", "CP1250", kRomanian, CommaBelow},
+    {"RomanianIso8859_2", "ISO-8859-2", kRomanian, CommaBelow},
+    {"UkrainianKoi8U", "KOI8-U", kLanguages[3].lines, nullptr},
+    {"GreekIso8859_7", "ISO-8859-7", kLanguages[5].lines, nullptr},
+    {"WesternIso8859_15", "ISO-8859-15",
+     {"Ça coûte 20 €, n'est-ce pas ?", "L'été est là, enfin !", "Noël approche, mon cœur.",
+      "Il n'y a rien à faire.", "Ça m'est égal, tu sais.", "Où est la gare, s'il vous plaît ?",
+      "Merci beaucoup, à bientôt.", "Le billet coûte 5 € de plus.", "Ce n'était pas ma faute !",
+      "Il a dit qu'il reviendrait demain.", "Nous devons partir avant qu'il soit trop tard.",
+      "Tout ira bien, je te le promets."},
+     nullptr},
+};
+
+class VariantFile : public testing::TestWithParam<Variant> {};
+
+TEST_P(VariantFile, IsReadWithItsOwnTable) {
+  const Variant& variant = GetParam();
+  SubFiles files;
+  const QString path = files.Write(QStringLiteral("m.sub"), FrameFile(variant.lines, variant.codePage));
+  for (const char* locale : {"C.UTF-8", "en_US.UTF-8"}) {
+    setenv("LC_ALL", locale, 1);
+    TSubtitleStore store;
+    store.SetSubRate(40, 25);
+    store.LoadSubFile(path, nullptr);
+    const std::vector<SubEntry> entries = FileOrder(store.SubList(), QStringLiteral("m.sub"));
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(variant.lines.size())) << locale;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const QString& line = variant.lines[static_cast<qsizetype>(i)];
+      EXPECT_EQ(entries[i].Line1, variant.shown ? variant.shown(line) : line) << locale;
+    }
+  }
+  unsetenv("LC_ALL");
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, VariantFile, testing::ValuesIn(kVariants),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// UTF-8 and UTF-16 files, read under any locale.
+TEST(UnicodeFile, StrayByteAndUtf16AreReadAsUnicode) {
+  const QStringList& russian = kLanguages[2].lines;
+  std::string utf8;
+  for (qsizetype i = 0; i < russian.size(); ++i) {
+    utf8 += "{" + std::to_string(100 * (i + 1)) + "}{" + std::to_string(100 * (i + 1) + 50) + "}" +
+            russian[i].toStdString() + "\r\n";
+  }
+  const auto utf16 = [&](const char* codePage, const std::string& mark) {
+    return mark + *Encode(QString::fromStdString(utf8), codePage);
+  };
+  std::string stray = utf8;
+  stray.insert(stray.find("\r\n"), "\xFF");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    QString firstLine;
+  };
+  const Case cases[] = {
+      {"StrayByte", stray, russian[0] + QChar(0xFFFD)},
+      {"Utf16LittleEndian", utf16("UTF-16LE", "\xFF\xFE"), russian[0]},
+      {"Utf16BigEndian", utf16("UTF-16BE", "\xFE\xFF"), russian[0]},
+  };
+  for (const Case& c : cases) {
+    for (const char* locale : {"C.UTF-8", "en_US.UTF-8"}) {
+      setenv("LC_ALL", locale, 1);
+      SubFiles files;
+      TSubtitleStore store;
+      store.SetSubRate(40, 25);
+      store.LoadSubFile(files.Write(QStringLiteral("m.sub"), c.bytes), nullptr);
+      const std::vector<SubEntry> entries = FileOrder(store.SubList(), QStringLiteral("m.sub"));
+      ASSERT_EQ(entries.size(), static_cast<std::size_t>(russian.size())) << c.name << " " << locale;
+      EXPECT_EQ(entries[0].Line1, c.firstLine) << c.name << " " << locale;
+      EXPECT_EQ(entries[1].Line1, russian[1]) << c.name << " " << locale;
+    }
+  }
+  unsetenv("LC_ALL");
+}
+
+// A text of a few words: the locale's code page reads it when it reads it as
+// text of its own script, whatever the detector answers.
+TEST(ShortText, FollowsTheLocaleThatReadsIt) {
+  struct Case {
+    const char* locale;
+    const char* codePage;
+    QString text;
+    QString shown;  // as the lines read, joined by "|"
+  };
+  const Case cases[] = {
+      {"ru_RU.UTF-8", "CP1251", QStringLiteral("<i>“Привет”</i>|second"), QStringLiteral("\x01“Привет”\x02|second")},
+      {"pl_PL.UTF-8", "CP1250", QStringLiteral("Zażółć gęślą"), QStringLiteral("Zażółć gęślą")},
+      {"ro_RO.UTF-8", "CP1250", QStringLiteral("Mulţumesc, ştiu"), QStringLiteral("Mulţumesc, ştiu")},
+      {"mk_MK.UTF-8", "CP1251", QStringLiteral("Ѓорѓи, ѕвезда"), QStringLiteral("Ѓорѓи, ѕвезда")},
+      {"sr_RS.UTF-8", "CP1251", QStringLiteral("Ђорђе, ћао"), QStringLiteral("Ђорђе, ћао")},
+  };
+  for (const Case& c : cases) {
+    SubFiles files;
+    const QString path = files.Write(QStringLiteral("m.sub"), "{1}{2}" + *Encode(c.text, c.codePage) + "\r\n");
+    setenv("LC_ALL", c.locale, 1);
+    TSubtitleStore store;
+    unsetenv("LC_ALL");
+    store.SetSubRate(40, 25);
+    store.LoadSubFile(path, nullptr);
+    const std::vector<SubEntry> entries = FileOrder(store.SubList(), QStringLiteral("m.sub"));
+    ASSERT_EQ(entries.size(), 1u) << c.locale;
+    EXPECT_EQ(entries[0].Line1 + (entries[0].Line2.isEmpty() ? "" : "|" + entries[0].Line2), c.shown)
+        << c.locale;
+  }
+}
+
+// The locale's code page does not read another script's short text: the
+// detector's answer stands.
+TEST(ShortText, ReadsAsTheLocaleOnlyInItsOwnScript) {
+  struct Case {
+    const char* codePage;
+    const char* text;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"CP1251", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9 text", true},   // Cyrillic words beside a Latin one
+      {"CP1251", "\xD0t\xE5", false},                            // a word mixing both
+      {"CP1250", "\xBF\xF3\xB3\xE6 ja\xBC\xF1", true},           // "żółć jaźń"
+      {"CP1252", "\xCF\xF0\xE8\xE2\xE5\xF2", false},             // six upper-half letters: no Latin word
+      {"CP1252", "\xB1\xB2", false},                             // signs, no letters
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadsShortText(c.text, c.codePage), c.reads) << c.text;
+  EXPECT_FALSE(ReadsShortText(std::string(64, '\xE9'), "CP1252"));  // no longer short
 }
 
 }  // namespace

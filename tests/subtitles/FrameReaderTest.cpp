@@ -40,7 +40,14 @@ const FrameCase kFrameCases[] = {
     {"OneBraceGroupTakesDigitsOfTheText", "{100}text 25 more\r\n",
      {{"100", "25", "text  more"}}, 25},
     {"DigitsAfterBothNumbersAreText", "{1}{2}Year 2024!\r\n", {{"1", "2", "Year 2024!"}}, 2},
-    {"DroppedCharacters", "{1}{2}<i>a*b</i> [c]~_=+/\\^`\t{x}\r\n", {{"1", "2", "iabi cx"}}, 2},
+    {"DroppedCharacters", "{1}{2}<i>a*b</i> [c]~_=+/\\^`\t{x}\r\n", {{"1", "2", "\x01" "ab\x02 cx"}}, 2},
+    // {y:...} styles its line, {Y:...} the rest of the entry; other codes
+    // and tags go, a brace or angle bracket that starts no tag is dropped.
+    {"StyleCodesAndTags",
+     "{1}{2}{y:i}one|{Y:b,u}two|<i>three</i>{c:$0000FF}<font color=\"red\">x</font>\r\n"
+     "{3}{4}{y:i|a}b<c\r\n",
+     {{"1", "2", "\x14one", "\x12\x13two", "\x01three\x02x"}, {"12", "4", "y:i", "abc"}},
+     4},
     {"LastLineWithoutLineEnd", "{1}{2}a\r\n{30}{40}b", {{"1", "2", "a"}, {"30", "40", "b"}}, 40},
     {"LfLineEnds", "{1}{2}a\n{30}{40}b\n", {{"1", "2", "a"}, {"30", "40", "b"}}, 40},
     {"EverythingFromCrToLfIsTheLineEnd", "{1}{2}a\rjunk{9}{9}\n{30}{40}b\r\r\n",

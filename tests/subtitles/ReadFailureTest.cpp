@@ -43,15 +43,18 @@ const std::string kGoodBlock = "1\r\n00:00:04,000 --> 00:00:06,000\r\nFirst\r\nl
 
 const FailureCase kFailureCases[] = {
     {"StartWithoutMilliseconds", kGoodBlock + "2\r\n00:00:07 --> 00:00:08,000\r\nB\r\n\r\n",
-     "'' is not a valid integer value", {{"100", "150", "First", "line two"}}},
+     "\"m.srt\", line 7: '' is not a valid integer value", {{"100", "150", "First", "line two"}}},
     {"BlockWithoutNumberLine", kGoodBlock + "00:00:07,000 --> 00:00:08,000\r\nB\r\n\r\n",
-     "'' is not a valid integer value", {{"100", "150", "First", "line two"}}},
-    {"BlankOnTheNumberLine", "1 \r\n", "'' is not a valid integer value", {}},
+     "\"m.srt\", line 6: '' is not a valid integer value", {{"100", "150", "First", "line two"}}},
+    {"BlankOnTheNumberLine", "1 \r\n", "\"m.srt\", line 1: '' is not a valid integer value", {}},
     {"HoursBeyond32Bits", kGoodBlock + "2\r\n99999999999:00:00,000 --> 0:0:1,0\r\n",
-     "'99999999999' is not a valid integer value", {{"100", "150", "First", "line two"}}},
+     "\"m.srt\", line 7: '99999999999' is not a valid integer value", {{"100", "150", "First", "line two"}}},
+    // Bare line feeds and a CR that takes the text up to the next line feed count as the file's lines.
+    {"LineCountedAcrossLineEnds", "1\n00:00:04,000 --> 00:00:06,000\nA\r junk\nB\n\n2\n0:0:7 --> 0:0:8,0\nC\n\n",
+     "\"m.srt\", line 7: '' is not a valid integer value", {{"100", "150", "A", "B"}}},
     // The end frame is converted after every digit: the tenth fails.
     {"FrameBeyond32Bits", "{1}{2}a\r\n{3}{99999999999}b\r\n",
-     "'9999999999' is not a valid integer value", {{"1", "2", "a"}}},
+     "\"m.srt\", line 2: '9999999999' is not a valid integer value", {{"1", "2", "a"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadFailure, testing::ValuesIn(kFailureCases),
@@ -91,7 +94,7 @@ TEST(ReadFailureRate, NoFrameDurationYetIsDivisionByZero) {
   SubFiles files;
   TSubtitleStore store("CP1252");
   const QString path = files.Write("m.srt", kGoodBlock);
-  EXPECT_EQ(ErrorOf([&] { store.LoadSubFile(path, nullptr); }), "Division by zero");
+  EXPECT_EQ(ErrorOf([&] { store.LoadSubFile(path, nullptr); }), "\"m.srt\", line 2: Division by zero");
 }
 
 // A help player that fails, or measures 0 frames: the error, the help player

@@ -6,6 +6,7 @@
 #include "subtitles/core/FrameSubReader.h"
 #include "subtitles/core/SubBytes.h"
 #include "subtitles/core/SubIndex.h"
+#include "subtitles/core/SubTags.h"
 #include "subtitles/core/TimeSubReader.h"
 
 namespace {
@@ -20,10 +21,11 @@ bool IsDecimal(const QString& text) {
   return ok;
 }
 
-// Only text characters reach a line.
+// Only text characters and the marks of style tags reach a line.
 bool IsCleanLine(const QString& line) {
   for (QChar c : line) {
-    if (c.unicode() < 128 && !subbytes::IsLegacyTextByte(static_cast<unsigned char>(c.unicode()))) {
+    if (c.unicode() < 128 && !subbytes::IsLegacyTextByte(static_cast<unsigned char>(c.unicode())) &&
+        !subtags::IsMark(c.unicode())) {
       return false;
     }
   }

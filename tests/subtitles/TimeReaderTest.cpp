@@ -37,15 +37,25 @@ const TimeCase kTimeCases[] = {
      {{"100", "150", "Hello", "World"}, {"1500", "1525", "Again"}}},
     {"ThirdAndFurtherLinesJoinLine3",
      "1\r\n00:00:04,000 --> 00:00:06,000\r\na\r\nb\r\nc\r\nd\r\n\r\n", {{"100", "150", "a", "b", "cd"}}},
-    {"BlankAfterEndTimeBecomesLine1",
-     "1\r\n00:00:04,000 --> 00:00:06,000 \r\nHello\r\nWorld\r\n\r\n",
-     {{"100", "150", " ", "Hello", "World"}}},
+    {"TimeLineTailIsIgnored",
+     "1\r\n00:00:04,000 --> 00:00:06,000 \r\nHello\r\nWorld\r\n\r\n"
+     "2\n00:00:07,000 --> 00:00:08,850  X1:010 X2:71\nA\n\n"
+     "3\n0:0:9,0 --> 0:0:9,5x9\nB\n\n",
+     {{"100", "150", "Hello", "World"}, {"175", "221", "A"}, {"231", "225", "B"}}},
     {"DigitsColonsCommasDashesAreTextAngleBracketsDropped",
      "1\r\n00:00:04,000 --> 00:00:06,000\r\n<i>At 12:30, well->done</i>\r\n\r\n",
-     {{"100", "150", "iAt 12:30, well-donei"}}},
-    {"LastBlockWithoutEmptyLineIsLost",
+     {{"100", "150", "\x01" "At 12:30, well-done\x02"}}},
+    // <i> <b> <u> become the marks of their styles; other tags go whole.
+    {"StyleTags",
+     "1\n00:00:04,000 --> 00:00:06,000\n<b><i>Hi,</i></b> <font color=\"#00ff00\">green</font>\n"
+     "<u>u</u> a < b > c <3\n\n",
+     {{"100", "150", "\x03\x01Hi,\x02\x04 green", "\x05u\x06 a  b  c 3"}}},
+    {"LastBlockWithoutEmptyLineIsKept",
      "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB\n",
-     {{"25", "50", "A"}}},
+     {{"25", "50", "A"}, {"75", "100", "B"}}},
+    {"LastBlockWithoutLineEndIsKept", "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB",
+     {{"25", "50", "A", "B"}}},
+    {"LastBlockWithoutTextAddsNothing", "1\n00:00:01,000 --> 00:00:02,000\n", {}},
     {"MinimumGapAgainstThePreviousEnd",
      "1\n00:00:04,000 --> 00:00:06,000\nA\n\n2\n00:00:06,200 --> 00:00:08,000\nB\n\n"
      "3\n00:00:08,400 --> 00:00:09,000\nC\n\n",

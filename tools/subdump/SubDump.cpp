@@ -1,7 +1,10 @@
 // subdump: reads subtitle files as the player does when they are added for a
 // movie of the given frame rate, and prints the subtitle list head first, one
 // entry a line: file name, start frame, end frame and the three lines,
-// separated by tabs, in UTF-8, with tab, newline and backslash escaped.
+// separated by tabs, in UTF-8, with tab, newline and backslash escaped. A
+// line's styles show as tags: <i>...</i>, <b>...</b>, <u>...</u>, and
+// {y:i}, {y:b}, {y:u} for a style on to the line's end, {Y:i}, {Y:b}, {Y:u}
+// to the subtitle's end.
 //
 //   subdump --fps RATE [--codepage NAME] FILE...
 //
@@ -21,6 +24,7 @@
 
 #include "platform/core/Errors.h"
 #include "subtitles/core/SubEncoding.h"
+#include "subtitles/core/SubTags.h"
 #include "subtitles/core/SubtitleStore.h"
 
 namespace {
@@ -31,7 +35,12 @@ void PrintUsage() {
   std::fputs("usage: subdump --fps RATE [--codepage NAME] FILE...\n"
              "  RATE: frames per second, as 25, 23.976 or 24000/1001\n"
              "  NAME: code page of single-byte files (default: found from each file,\n"
-             "        else the locale's)\n",
+             "        else the locale's)\n"
+             "Prints one entry a line: file, start frame, end frame, line 1 to 3, by tabs.\n"
+             "Styled text shows between <i> </i> (italic), <b> </b> (bold), <u> </u>\n"
+             "(underlined), a tag open at a line's end going on in the next line;\n"
+             "{y:i}, {y:b}, {y:u} turn a style on to the line's end, {Y:i}, {Y:b}, {Y:u}\n"
+             "to the subtitle's end.\n",
              stderr);
 }
 
@@ -53,11 +62,25 @@ std::optional<double> ParseRate(const QString& text) {
 }
 
 void AppendEscaped(std::string& out, QUtf8StringView text) {
+  using namespace subtags;
   for (const char c : std::string_view(text.data(), static_cast<std::size_t>(text.size()))) {
     switch (c) {
       case '\t': out += "\\t"; break;
       case '\n': out += "\\n"; break;
       case '\\': out += "\\\\"; break;
+      // The styles of a line, as the tags that set them.
+      case kItalicOn: out += "<i>"; break;
+      case kItalicOff: out += "</i>"; break;
+      case kBoldOn: out += "<b>"; break;
+      case kBoldOff: out += "</b>"; break;
+      case kUnderlineOn: out += "<u>"; break;
+      case kUnderlineOff: out += "</u>"; break;
+      case kItalicOnward: out += "{Y:i}"; break;
+      case kBoldOnward: out += "{Y:b}"; break;
+      case kUnderlineOnward: out += "{Y:u}"; break;
+      case kItalicLine: out += "{y:i}"; break;
+      case kBoldLine: out += "{y:b}"; break;
+      case kUnderlineLine: out += "{y:u}"; break;
       default: out += c;
     }
   }
@@ -87,7 +110,7 @@ void PrintList(const TSubList& list) {
 int main(int argc, char** argv) {
   std::optional<double> rate;
   // Found from each file unless forced.
-  TLegacyCodePage codePage{SystemLegacyCodePage(), true};
+  TLegacyCodePage codePage = SystemLegacyChoice();
   QStringList files;
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
