@@ -17,9 +17,13 @@ class ReturnPressesButtons : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    if (key->modifiers() & ~Qt::KeypadModifier) return false;
     auto* button = qobject_cast<QPushButton*>(watched);
-    if (!button || !button->hasFocus() || !button->isEnabled()) return false;
+    if (!button || !button->isEnabled()) return false;
+    // The window's focus button, also while another window is active.
+    if (button->window()->focusWidget() != button) return false;
+    // Shift+Return and the like press nothing: a default button would
+    // otherwise take them as Return.
+    if (key->modifiers() & ~Qt::KeypadModifier) return true;
     // A held key presses once, as Space does.
     if (!key->isAutoRepeat()) button->click();
     return true;

@@ -39,12 +39,7 @@ void TJumpDialog::keyPressEvent(QKeyEvent* event) {
     RunGuarded([this] { btCancelClick(); });
     return;
   }
-  // Return presses the focused button; from a field, the dialog's default.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-      button->click();
-      return;
-    }
-  }
+  // Return on a focused button presses it (the program's key rule sees it
+  // first); from a field, the dialog's own handling presses its default, Jump.
   QDialog::keyPressEvent(event);
 }
