@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/Errors.h"
 #include "subtitles/core/SubEncoding.h"
 #include "subtitles/core/SubLines.h"
 #include "subtitles/core/SubList.h"
@@ -126,14 +127,21 @@ class TSubEntryMaker {
   const std::string* name_;  // the file name as the list keeps it
 };
 
-// Runs read(); a reading error it raises gets reading.StopLine set to the
-// line that the last line seen (at the byte `at`) lies on, and passes on.
+// Runs read(); an error in the file's text it raises (a conversion or a
+// division by zero) gets reading.StopLine set to the line that the last line
+// seen (at the byte `at`) lies on, and passes on. Other errors (a read error,
+// a file grown over the limit) name no line, so the file is not read again
+// for them.
 template <class Read>
 void ReadNotingStopLine(TSubPieces& pieces, TSubReading& reading, const char*& at, Read&& read) {
+  const auto note = [&] { reading.StopLine = at ? pieces.LineOf(at) : 1; };
   try {
     read();
-  } catch (...) {
-    reading.StopLine = at ? pieces.LineOf(at) : 1;
+  } catch (const EConvertError&) {
+    note();
+    throw;
+  } catch (const EDivByZero&) {
+    note();
     throw;
   }
 }

@@ -77,7 +77,7 @@ const SubCase kSubCases[] = {
     {"CarriageReturnsOnly", [] { return QByteArray("{1}{100}First\r{110}{150}Second\r"); }, "", 1, "First"},
     // The box quotes the start of the number only, and comes at once.
     {"TenMillionDigitsAtTheStart", [] { return '{' + QByteArray(10'000'000, '9') + "}{100}After\r\n"; },
-     "^'9{39}…' is not a valid integer value\\.$", 0, {}, 1000},
+     "^\"[^\"]+\", line 1: '9{39}…' is not a valid integer value\\.$", 0, {}, 1000},
     {"MixedEncodings", [] { return "{1}{100}" + kPrivetUtf8 + " / " + kPrivet1251 + "\r\n"; }, "", 1, {}},
     // The last block needs no empty line after it, nor a line end.
     {"LastBlockWithoutEmptyLine", [] { return QByteArray("1\r\n00:00:00,040 --> 00:00:05,000\r\nLast"); }, "", 1,
