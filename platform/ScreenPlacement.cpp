@@ -69,7 +69,7 @@ class ScreenKeeper : public QObject {
   }
 
   static constexpr int kFrameCheckMs = 20;
-  static constexpr int kFrameWaitMs = 1000;
+  static constexpr int kFrameWaitMs = 2000;
   QWidget* window_;
   int waited_ = 0;
 };
