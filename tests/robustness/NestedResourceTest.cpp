@@ -70,7 +70,8 @@ const NestedCase kNestedCases[] = {
 // What the process holds and the machine has bound, sampled while a load runs.
 class ResourceWatch {
  public:
-  explicit ResourceWatch(QString allowedFile) : allowed_(std::move(allowedFile)) {
+  // allowed: the files the user chose, which the program opens itself.
+  explicit ResourceWatch(QStringList allowed) : allowed_(std::move(allowed)) {
     before_ = FdTargets();
     thread_ = std::thread([this] {
       while (!stop_.load()) {
@@ -117,7 +118,7 @@ class ResourceWatch {
 
   void Sample() {
     for (const QString& target : FdTargets()) {
-      if (before_.contains(target) || target == allowed_) continue;
+      if (before_.contains(target) || allowed_.contains(target)) continue;
       // Pipes and event counters of the engine's threads; /proc is this watch;
       // a starting engine counts the processors online.
       if (target.startsWith(QLatin1String("pipe:")) || target.startsWith(QLatin1String("anon_inode:")) ||
@@ -142,7 +143,7 @@ class ResourceWatch {
     if (Read("/proc/net/igmp").contains(kGroupInIgmp)) seen_.insert(QStringLiteral("group 239.1.2.3"));
   }
 
-  QString allowed_;
+  QStringList allowed_;
   QSet<QString> before_;
   QSet<QString> seen_;
   std::atomic<bool> stop_{false};
@@ -180,19 +181,20 @@ TEST_P(NestedResource, OpensOnlyTheFileItselfAndShowsTheNotAMovieError) {
     // (The navigator reads its folder before the watch begins.)
     TFileListBox& navigator = *OpenForm->flbNavigator;
     navigator.SetItemIndex(static_cast<int>(navigator.Items().indexOf(subtitle)));
-    ResourceWatch watch(path);
+    // The subtitle file itself is read while the help player measures.
+    ResourceWatch watch({path, folder.filePath(subtitle)});
     OpenForm->btAdd->click();
     EXPECT_EQ(watch.Seen(), QStringList()) << "help player";
   }
   {
-    ResourceWatch watch(path);
+    ResourceWatch watch({path});
     PressOk(name);
     EXPECT_EQ(watch.Seen(), QStringList()) << "main player";
   }
   EXPECT_EQ(Boxes().mid(before), (QStringList{notAMovie, notAMovie})) << BoxText();
   EXPECT_EQ(MainForm->mpVideoPlayer->EnabledButtons(), FailedLoadButtons);
   // And after it: nothing stays bound, and the next movie plays.
-  ResourceWatch after(path);
+  ResourceWatch after({path});
   EXPECT_EQ(after.Seen(), QStringList());
   ExpectAGoodMovieStillPlays();
 }
