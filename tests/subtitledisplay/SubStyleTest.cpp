@@ -170,7 +170,9 @@ TEST_F(SubStyle, TheFontDialogOpensOnTheFaceDrawnAndKeepsWhatWasNotChanged) {
     EXPECT_EQ(PreviewForm->fdFontSub->Font.family(), before.family());
     EXPECT_EQ(PreviewForm->fdFontSub->Font.bold(), before.bold());
     EXPECT_EQ(PreviewForm->fdFontSub->Font.pointSize(), c.expectedPoints);
-    if (!c.points) EXPECT_EQ(bandWidth(), width);
+    if (!c.points) {
+      EXPECT_EQ(bandWidth(), width);
+    }
   }
   EXPECT_EQ(dialogs, 2);
 }

@@ -227,7 +227,9 @@ TEST(SubTiming, OverlapsNestedEmptyAndReversedEntriesFollowTheCoveringRule) {
         }
         const QString due = CoveringByWalk(subs.store, frame + kSubLookAhead);
         ASSERT_EQ(subs.store.DataSub().Line1, due) << "playing, frame " << frame;
-        if (frame == f.frame) EXPECT_EQ(due, QString::fromLatin1(f.shown));
+        if (frame == f.frame) {
+          EXPECT_EQ(due, QString::fromLatin1(f.shown));
+        }
         expectedChanges += due != before;
         before = due;
       }

@@ -92,6 +92,15 @@ const Language kLanguages[] = {
 
 void PrintTo(const Language& l, std::ostream* os) { *os << l.name; }
 
+// The entries of the frame-based file m.sub at path, read under locale.
+std::vector<SubEntry> ReadUnder(const char* locale, const QString& path) {
+  setenv("LC_ALL", locale, 1);
+  TSubtitleStore store;
+  store.SetSubRate(40, 25);
+  store.LoadSubFile(path, nullptr);
+  return FileOrder(store.SubList(), QStringLiteral("m.sub"));
+}
+
 class LegacyFile : public testing::TestWithParam<Language> {};
 
 TEST_P(LegacyFile, KeepsEveryLetterUnderAnEnglishUtf8Locale) {
@@ -99,11 +108,7 @@ TEST_P(LegacyFile, KeepsEveryLetterUnderAnEnglishUtf8Locale) {
   SubFiles files;
   const QString path = files.Write(QStringLiteral("m.sub"), FrameFile(language.lines, language.codePage));
   for (const char* locale : {"C.UTF-8", "en_US.UTF-8"}) {
-    setenv("LC_ALL", locale, 1);
-    TSubtitleStore store;
-    store.SetSubRate(40, 25);
-    store.LoadSubFile(path, nullptr);
-    const std::vector<SubEntry> entries = FileOrder(store.SubList(), QStringLiteral("m.sub"));
+    const std::vector<SubEntry> entries = ReadUnder(locale, path);
     ASSERT_EQ(entries.size(), static_cast<std::size_t>(language.lines.size())) << locale;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       EXPECT_EQ(entries[i].Line1, language.lines[static_cast<qsizetype>(i)]) << locale;
@@ -202,11 +207,7 @@ TEST_P(VariantFile, IsReadWithItsOwnTable) {
   SubFiles files;
   const QString path = files.Write(QStringLiteral("m.sub"), FrameFile(variant.lines, variant.codePage));
   for (const char* locale : {"C.UTF-8", "en_US.UTF-8"}) {
-    setenv("LC_ALL", locale, 1);
-    TSubtitleStore store;
-    store.SetSubRate(40, 25);
-    store.LoadSubFile(path, nullptr);
-    const std::vector<SubEntry> entries = FileOrder(store.SubList(), QStringLiteral("m.sub"));
+    const std::vector<SubEntry> entries = ReadUnder(locale, path);
     ASSERT_EQ(entries.size(), static_cast<std::size_t>(variant.lines.size())) << locale;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const QString& line = variant.lines[static_cast<qsizetype>(i)];

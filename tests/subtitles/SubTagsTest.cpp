@@ -7,11 +7,12 @@
 #include "support/QtPrinters.h"
 #include "subtitles/core/SubTags.h"
 
-namespace {
-
+// Beside the type, where the test framework's printer looks for it.
 void PrintTo(const TStyledRun& run, std::ostream* os) {
   *os << "{" << run.Length << "," << int{run.Style} << "}";
 }
+
+namespace {
 
 TEST(StyledLine, MarksMakeRunsAndOnwardStylesCarryToTheLaterLines) {
   struct Case {
