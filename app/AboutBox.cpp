@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/FormControls.h"
-#include "app/FormFont.h"
-#include "app/Panel.h"
+#include "platform/FormControls.h"
+#include "platform/FormFont.h"
+#include "platform/Panel.h"
 #include "app/ProgramPicture.h"
 
 TAboutBox* AboutBox = nullptr;

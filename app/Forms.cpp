@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/AboutBox.h"
-#include "app/ButtonKeys.h"
+#include "platform/ButtonKeys.h"
 #include "app/MainForm.h"
 #include "app/ProgramPicture.h"
 #include "app/PositionAccessibility.h"

@@ -9,7 +9,7 @@
 #include "app/AboutBox.h"
 #include "app/MainForm.h"
 #include "app/MenuItems.h"
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "platform/core/PlayerState.h"
 #include "platform/ErrorBox.h"
 #include "playlist/OpenForm.h"

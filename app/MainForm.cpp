@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/FacePalette.h"
-#include "app/FormControls.h"
-#include "app/FormFont.h"
+#include "platform/FacePalette.h"
+#include "platform/FormControls.h"
+#include "platform/FormFont.h"
 #include "app/MenuShortcuts.h"
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "platform/core/PlayerState.h"
 #include "platform/ErrorBox.h"
 

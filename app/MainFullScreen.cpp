@@ -5,7 +5,7 @@
 #include <QAction>
 
 #include "app/MainForm.h"
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "windows/BringForward.h"

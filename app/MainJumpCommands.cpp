@@ -7,7 +7,7 @@
 #include <QProgressBar>
 
 #include "app/MainForm.h"
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "platform/core/PlayerState.h"
 #include "app/core/ReadOuts.h"
 #include "windows/JumpFrame.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/FormControls.h"
-#include "app/FormFont.h"
+#include "platform/FormControls.h"
+#include "platform/FormFont.h"
 #include "app/MainForm.h"
 #include "platform/DirectoryListBox.h"
 #include "platform/DriveComboBox.h"

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/FacePalette.h"
-#include "app/FormControls.h"
-#include "app/FormFont.h"
+#include "platform/FacePalette.h"
+#include "platform/FormControls.h"
+#include "platform/FormFont.h"
 #include "app/MainForm.h"
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "platform/ErrorBox.h"
 #include "subtitles/core/SubLayout.h"
 #include "subtitles/SubPaintBox.h"

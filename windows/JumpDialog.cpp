@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "app/FormFont.h"
-#include "app/Panel.h"
+#include "platform/FormFont.h"
+#include "platform/Panel.h"
 #include "platform/ErrorBox.h"
 
 TJumpDialog::TJumpDialog(QWidget* parent, const QString& name, const QString& caption)

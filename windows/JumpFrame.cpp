@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/FormControls.h"
+#include "platform/FormControls.h"
 #include "app/MainForm.h"
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "platform/ErrorBox.h"
 #include "platform/core/IntConvert.h"
 #include "windows/core/JumpArithmetic.h"

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/ButtonKeys.h"
-#include "app/FormControls.h"
+#include "platform/ButtonKeys.h"
+#include "platform/FormControls.h"
 #include "app/MainForm.h"
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "platform/ErrorBox.h"
 #include "platform/core/IntConvert.h"
 #include "windows/core/JumpArithmetic.h"

@@ -12,7 +12,7 @@
 
 #include "SpineFixture.h"
 #include "app/AboutBox.h"
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "windows/FullScreen.h"

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "platform/core/PlayerState.h"
 #include "app/SpineFixture.h"
 #include "platform/DriveComboBox.h"

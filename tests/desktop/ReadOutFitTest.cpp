@@ -12,7 +12,7 @@
 #include <cmath>
 #include <map>
 
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "app/SpineFixture.h"
 #include "subtitles/PreviewForm.h"
 #include "windows/NormalScreen.h"

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "app/AboutBox.h"
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "app/SpineFixture.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "playback/PlaybackFixture.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "app/SpineFixture.h"
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubPaintBox.h"

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "../app/SpineFixture.h"
-#include "app/Panel.h"
+#include "platform/Panel.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "windows/FullScreen.h"

@@ -1,4 +1,4 @@
-#include "app/Panel.h"
+#include "platform/Panel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "app/ButtonKeys.h"
+#include "platform/ButtonKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app/FormControls.h"
+#include "platform/FormControls.h"
 
 #include <QGroupBox>
 #include <QLabel>

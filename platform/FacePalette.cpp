@@ -1,4 +1,4 @@
-#include "app/FacePalette.h"
+#include "platform/FacePalette.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "app/FormFont.h"
+#include "platform/FormFont.h"
 
 QFont FormFont() {
   QFont font(QStringLiteral("MS Sans Serif"));
