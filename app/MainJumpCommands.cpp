@@ -1,10 +1,9 @@
-// The main window's commands that open and close the jump dialogs, and the
-// jump itself.
+// The main window's commands that open and close the jump dialogs. The jump
+// itself is a playback command (MainPlayback.cpp).
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 
 #include "app/MainForm.h"
 #include "platform/Panel.h"
@@ -52,15 +51,4 @@ void TMainForm::ToggleJumpFrame() {
   }
   mnJumpFrame->setChecked(!mnJumpFrame->isChecked());
   JumpFrameForm->setVisible(mnJumpFrame->isChecked());
-}
-
-void TMainForm::JumpTo(int32_t position) {
-  // A target outside the movie is refused by the player without a message;
-  // playback then starts from where the movie stands.
-  mpVideoPlayer->Seek(position);
-  pbProgress->setValue(position);
-  ShowCurrent();
-  mpVideoPlayer->Play();
-  mpVideoPlayer->SetEnabledButtons(PlayingButtons);
-  emit Jumped();
 }

@@ -7,6 +7,7 @@
 
 #include "app/MainForm.h"
 #include "platform/core/PlayerState.h"
+#include "app/core/PlayerCommands.h"
 #include "app/core/ReadOuts.h"
 #include "windows/Resolution.h"
 
@@ -82,6 +83,5 @@ void TMainForm::ShowResolution() { lbResolution->setText(ResolutionText(*mpVideo
 void TMainForm::ShowKbPerSec() { lbKbPerSec->setText(KbPerSecText(*mpVideoPlayer)); }
 
 void TMainForm::ShowStatus() {
-  if (!IsPlaying(*mpVideoPlayer)) return;
-  if (const auto text = StatusText(*mpVideoPlayer)) lbStatus->setText(*text);
+  if (const auto text = TickStatus(*mpVideoPlayer)) lbStatus->setText(*text);
 }
