@@ -1,99 +1,102 @@
 // The playback commands from the menu, the player buttons and the progress
-// bar: what each does in each state, and the named examples.
+// bar on the real engine: each reaches the engine from where the user gives
+// it. What each does in each state is tested without the engine
+// (tests/app/core/PlayerCommandsTest.cpp).
 
 #include <QPushButton>
 #include <functional>
-#include <optional>
 
 #include "PlaybackFixture.h"
 
 namespace {
 
-struct Outcome {
-  TButtonSet state;
-  std::optional<QString> status;  // none: the status stays as it was
-};
-
-// A command that does nothing leaves the state and the status as they were.
-const std::optional<Outcome> kNothing;
-
-TEST_F(PlaybackTest, EachCommandInEachState) {
-  const QString first = clips::Path("long120.mpg");
-  const QString second = clips::Path("m1_25fps.mpg");
+TEST_F(PlaybackTest, WithNoMovieNoCommandReachesThePlayer) {
   const auto click = [](Qt::MouseButton button) {
     return [button] { QTest::mouseClick(MainForm->pbProgress, button, {}, QPoint(136, 8)); };
   };
   const auto press = [](TMPBtnType button) { return [button] { MainForm->mpVideoPlayer->Click(button); }; };
-  const Outcome playing{PlayingButtons, QStringLiteral("Playing")};
-  const Outcome loading{PlayingButtons, QStringLiteral("Loading")};
-  const Outcome moved{PlayingButtons, std::nullopt};
-  struct Row {
+  const std::function<void()> commands[] = {
+      [] { MainForm->mnPlay->trigger(); },      [] { MainForm->mnPause->trigger(); },
+      [] { MainForm->mnStop->trigger(); },      [] { MainForm->mnNext->trigger(); },
+      [] { MainForm->mnPrevious->trigger(); },  [] { MainForm->mnBack5Sec->trigger(); },
+      [] { MainForm->mnFwd5Sec->trigger(); },   [] { MainForm->mnBack10Sec->trigger(); },
+      [] { MainForm->mnFwd10Sec->trigger(); },  click(Qt::LeftButton),
+      click(Qt::RightButton),                   press(btPlay),
+      press(btPause),                           press(btStop),
+      press(btNext),                            press(btPrev),
+      press(btEject),
+  };
+  for (const auto& command : commands) command();
+  EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
+  EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+  EXPECT_FALSE(Player().IsOpen());
+  EXPECT_FALSE(OpenForm->isVisible());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Every command once, from the menu, the buttons and the bar: the engine
+// plays exactly when the state says Playing, and the status says what the
+// command did.
+TEST_F(PlaybackTest, TheCommandsDriveTheEngine) {
+  const QString first = clips::Path("long120.mpg");
+  const QString second = clips::Path("m1_25fps.mpg");
+  List({first, second});
+  Play(first);
+  // The bar's maximum is the length (set by the read-outs) before it is pressed.
+  MainForm->mnDisModTime->trigger();
+  const int width = MainForm->pbProgress->width();
+  const auto barClick = [width] {
+    QTest::mouseClick(MainForm->pbProgress, Qt::LeftButton, {}, QPoint(width / 2, 8));
+  };
+  const auto at = [](int32_t position) {
+    return [position] { EXPECT_EQ(MainForm->CurPosition, position); };
+  };
+  const auto loaded = [this](const char* name) { return [this, name] { EXPECT_EQ(Loaded(), name); }; };
+  struct Step {
     const char* command;
     std::function<void()> run;
-    std::optional<Outcome> fromReady;
-    std::optional<Outcome> fromPlaying;
+    TButtonSet state;
+    const char* status;
+    std::function<void()> check = [] {};
   };
-  const Row rows[] = {
-      {"Play", [] { MainForm->mnPlay->trigger(); }, playing, kNothing},
-      {"Pause", [] { MainForm->mnPause->trigger(); }, kNothing, Outcome{ReadyButtons, "Paused"}},
-      {"Stop", [] { MainForm->mnStop->trigger(); }, kNothing, Outcome{ReadyButtons, "Stopped"}},
-      {"Next", [] { MainForm->mnNext->trigger(); }, loading, loading},
-      {"Previous", [] { MainForm->mnPrevious->trigger(); }, loading, loading},
-      {"Back 5 seconds", [] { MainForm->mnBack5Sec->trigger(); }, moved, moved},
-      {"Fwd 5 seconds", [] { MainForm->mnFwd5Sec->trigger(); }, moved, moved},
-      {"Back 10 seconds", [] { MainForm->mnBack10Sec->trigger(); }, moved, moved},
-      {"Fwd 10 seconds", [] { MainForm->mnFwd10Sec->trigger(); }, moved, moved},
-      {"left click on the bar", click(Qt::LeftButton), moved, moved},
-      {"right click on the bar", click(Qt::RightButton), kNothing, kNothing},
-      {"Play button", press(btPlay), playing, kNothing},
-      {"Pause button", press(btPause), kNothing, Outcome{ReadyButtons, "Paused"}},
-      {"Stop button", press(btStop), kNothing, Outcome{ReadyButtons, "Stopped"}},
-      {"Next button", press(btNext), loading, loading},
-      {"Prev button", press(btPrev), loading, loading},
+  const Step steps[] = {
+      {"Pause", [] { MainForm->mnPause->trigger(); }, ReadyButtons, "Paused"},
+      {"Play button", [] { MainForm->mpVideoPlayer->Click(btPlay); }, PlayingButtons, "Playing"},
+      {"Pause button", [] { MainForm->mpVideoPlayer->Click(btPause); }, ReadyButtons, "Paused"},
+      {"Play", [] { MainForm->mnPlay->trigger(); }, PlayingButtons, "Playing"},
+      {"Stop", [] { MainForm->mnStop->trigger(); }, ReadyButtons, "Stopped",
+       [this] { EXPECT_EQ(Player().Position(), 0); }},
+      {"Fwd 10 seconds", [] { MainForm->mnFwd10Sec->trigger(); }, PlayingButtons, "Stopped", at(10000)},
+      {"Stop button", [] { MainForm->mpVideoPlayer->Click(btStop); }, ReadyButtons, "Stopped",
+       [this] { EXPECT_EQ(Player().Position(), 0); }},
+      {"left click on the bar", barClick, PlayingButtons, "Stopped",
+       [this, width] {
+         const auto share = static_cast<int32_t>(int64_t{width / 2} * Player().Length() / width);
+         EXPECT_EQ(MainForm->CurPosition, share);
+         EXPECT_EQ(MainForm->pbProgress->value(), share);
+       }},
+      {"Next", [] { MainForm->mnNext->trigger(); }, PlayingButtons, "Loading", loaded("m1_25fps.mpg")},
+      {"Prev button", [] { MainForm->mpVideoPlayer->Click(btPrev); }, PlayingButtons, "Loading",
+       loaded("long120.mpg")},
   };
-
-  // No movie: nothing happens at all, and nothing reaches the player.
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.command);
-    row.run();
-    EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
-    EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
-    EXPECT_FALSE(Player().IsOpen());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.command);
+    step.run();
+    EXPECT_EQ(Player().EnabledButtons(), step.state);
+    EXPECT_EQ(MainForm->lbStatus->text(), step.status);
+    EXPECT_EQ(Player().Mode() == TMPModes::mpPlaying, step.state == PlayingButtons);
+    step.check();
   }
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-
-  List({first, second});
-  for (const bool ready : {true, false}) {
-    for (const Row& row : rows) {
-      SCOPED_TRACE(std::string(row.command) + (ready ? " from Ready" : " from Playing"));
-      Play(first);
-      if (ready) MainForm->mnPause->trigger();
-      const TButtonSet before = Player().EnabledButtons();
-      const TMPModes modeBefore = Player().Mode();
-      MainForm->lbStatus->setText(QStringLiteral("before"));
-      row.run();
-      const std::optional<Outcome>& outcome = ready ? row.fromReady : row.fromPlaying;
-      if (!outcome) {
-        EXPECT_EQ(Player().EnabledButtons(), before);
-        EXPECT_EQ(MainForm->lbStatus->text(), "before");
-        EXPECT_EQ(Player().Mode(), modeBefore);
-      } else {
-        EXPECT_EQ(Player().EnabledButtons(), outcome->state);
-        EXPECT_EQ(MainForm->lbStatus->text(), outcome->status.value_or("before"));
-        // The player does what the state says.
-        EXPECT_EQ(Player().Mode() == TMPModes::mpPlaying, outcome->state == PlayingButtons);
-      }
-      EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-      errors.clear();
-    }
-  }
 }
 
 TEST_F(PlaybackTest, PauseThenPlayResumesWhereItPaused) {
   const QString movie = clips::Path("long120.mpg");
   List({movie});
   Play(movie);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() >= 1000; }, 5000));
+  Player().Seek(20000);
+  Player().Play();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() > 20000; }, 5000));
 
   MainForm->mnPause->trigger();
   EXPECT_EQ(MainForm->lbStatus->text(), "Paused");
@@ -125,11 +128,14 @@ TEST_F(PlaybackTest, StopResetsTheCurrentReadOutAndKeepsTheTotal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.current);
     Play(movie);
+    // The display mode's command shows the total at once, and with it the
+    // bar's maximum; then the current read-out shows a position inside the movie.
     c.mode->trigger();
     Player().Seek(30000);
+    MainForm->ShowCurrent();
     Player().Play();
-    WaitForTick();
-    ASSERT_GE(MainForm->pbProgress->value(), 30000);
+    ASSERT_EQ(MainForm->pbProgress->value(), 30000);
+    ASSERT_NE(MainForm->lbCurrent->text(), c.current);
 
     c.stop();
     EXPECT_EQ(Player().Position(), 0);
@@ -138,48 +144,7 @@ TEST_F(PlaybackTest, StopResetsTheCurrentReadOutAndKeepsTheTotal) {
     EXPECT_EQ(MainForm->pbProgress->value(), 0);
     EXPECT_EQ(MainForm->lbTotal->text(), c.total);
     EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
-    // The read-outs stand still in the Ready state.
-    WaitForUpdateTick();
-    EXPECT_EQ(MainForm->lbCurrent->text(), c.current);
   }
-  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-}
-
-TEST_F(PlaybackTest, LeftClickOnTheBarSeeksToItsShareOfTheLengthAndPlays) {
-  const QString movie = LongMovie();
-  List({movie});
-  // At least the laid-out 272 pixels; wider with the read-out panel.
-  const int width = MainForm->pbProgress->width();
-  ASSERT_GE(width, 272);
-  struct Case {
-    bool fromReady;
-    int x;
-    int32_t target;
-  };
-  const int middle = width / 2;
-  // The last one's product, about 271 x 9 000 000, does not fit 32 bits.
-  const Case cases[] = {{false, middle, static_cast<int32_t>(int64_t{middle} * kLongMovieMs / width)},
-                        {true, middle, static_cast<int32_t>(int64_t{middle} * kLongMovieMs / width)},
-                        {true, width - 1, static_cast<int32_t>(int64_t{width - 1} * kLongMovieMs / width)}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.x);
-    Play(movie);
-    WaitForTick();  // the bar's maximum is the length from the first tick on
-    if (c.fromReady) ReadyAt(1000);
-    MainForm->lbStatus->setText(QStringLiteral("before"));
-    QTest::mouseClick(MainForm->pbProgress, Qt::LeftButton, {}, QPoint(c.x, 8));
-    EXPECT_EQ(MainForm->CurPosition, c.target);
-    EXPECT_EQ(MainForm->pbProgress->value(), c.target);
-    EXPECT_EQ(MainForm->lbStatus->text(), "before");
-    EXPECT_TRUE(IsPlaying(Player()));
-    EXPECT_EQ(Player().Mode(), TMPModes::mpPlaying);
-  }
-
-  // A right click does nothing.
-  ReadyAt(2000);
-  QTest::mouseClick(MainForm->pbProgress, Qt::RightButton, {}, QPoint(136, 8));
-  EXPECT_EQ(Player().Position(), 2000);
-  EXPECT_TRUE(IsReady(Player()));
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

@@ -1,5 +1,7 @@
-// The update loop: read-outs every second, the automatic advance at the end of
-// a movie, the normal window coming back, and the recovery from a failing tick.
+// The update loop on the real engine: the automatic advance at the end of a
+// movie, the normal window coming back, and a movie the engine drops. Its
+// decisions in each state are tested without the engine
+// (tests/app/core/PlayerCommandsTest.cpp).
 
 #include <QElapsedTimer>
 #include <iostream>
@@ -12,9 +14,12 @@
 
 namespace {
 
-// Plays on until the next movie is loaded; reports how long after the end.
-void WaitForTheNextMovie(const TMediaPlayer& player, const char* mode) {
+// Plays the loaded movie from shortly before its end until the next movie is
+// loaded; reports how long after the end.
+void WaitForTheNextMovie(TMediaPlayer& player, const char* mode) {
   const QString current = player.FileName();
+  player.Seek(player.Length() - 700);
+  player.Play();
   QElapsedTimer sinceEnd;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
@@ -26,6 +31,7 @@ void WaitForTheNextMovie(const TMediaPlayer& player, const char* mode) {
             << " ms after the end of " << current.toStdString() << "\n";
 }
 
+// The list plays on by itself, in either display mode, and goes round.
 TEST_F(PlaybackTest, APlayListOfThreeClipsPlaysToTheEndInTimeAndFramesMode) {
   List({clips::Path("m1_25fps.mpg"), clips::Path("m4_23976.avi"), clips::Path("wmv2.asf")});
   Play(clips::Path("m1_25fps.mpg"));
@@ -81,27 +87,6 @@ TEST_F(PlaybackTest, TheNormalWindowComesBackAtTheNextTickUnlessFullScreen) {
   WaitForTick();
   EXPECT_FALSE(NormalScreenForm->isVisible());
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-}
-
-// A tick that finds no movie open (which nobody asked it to read) shows
-// nothing: the read-outs say nothing is loaded, and Play does nothing.
-TEST_F(PlaybackTest, ATickThatFindsNoMovieShowsNothingAndLeavesNothingLoaded) {
-  const QString movie = clips::Path("long120.mpg");
-  List({movie});
-  // Only the update loop reads the player here: the subtitle timers stay out.
-  MainForm->mnShowSub->setChecked(false);
-  Play(movie);
-  MainForm->mpVideoPlayer->Close();
-  WaitForUpdateTick();
-  WaitForUpdateTick();
-  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-  EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
-  EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
-
-  MainForm->mnPlay->trigger();
-  WaitForUpdateTick();
-  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-  EXPECT_EQ(Player().EnabledButtons(), NoMovieButtons);
 }
 
 TEST_F(PlaybackTest, AMovieDroppedByTheEngineIsReportedOnceAndNothingIsLoaded) {
