@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/core/PlayerState.h"
@@ -58,4 +60,21 @@ class PlaybackTest : public SpineTest {
   std::string Shown() const { return errors.join(QStringLiteral(" | ")).toStdString(); }
 
   QString Loaded() const { return QFileInfo(Player().FileName()).fileName(); }
+
+  // A 2.5-hour movie of one tiny frame a second (made once per test program):
+  // long enough for the hour fields and for products beyond 32 bits.
+  static QString LongMovie() {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("film.avi"));
+    if (!QFileInfo::exists(path)) {
+      QProcess ffmpeg;
+      ffmpeg.start(QStringLiteral("ffmpeg"),
+                   {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                    "testsrc=size=32x32:rate=1:duration=9000", "-c:v", "mpeg4", "-g", "60",
+                    "-q:v", "10", path});
+      ffmpeg.waitForFinished(60000);
+    }
+    return path;
+  }
+  static constexpr int32_t kLongMovieMs = 9000000;
 };
