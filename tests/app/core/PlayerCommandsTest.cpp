@@ -170,9 +170,12 @@ TEST_F(PlayerCommandsTest, EachCommandInEachState) {
   const auto bar = [](Qt::MouseButton button) {
     return [button](TPlayerCommands& c) { c.BarPressed(button, 136, 272); };
   };
-  const auto press = [](TMPBtnType button) { return [button](TPlayerCommands& c) { c.ButtonClicked(button); }; };
+  const auto press = [](TMPBtnType button) {
+    return [button](TPlayerCommands& c) { c.ButtonClicked(button); };
+  };
   const auto skipTo = [](int32_t target) {
-    return QStringList{QStringLiteral("Seek %1").arg(target), "show current", "Play", "buttons Playing", "jumped"};
+    return QStringList{QStringLiteral("Seek %1").arg(target), "show current", "Play", "buttons Playing",
+                       "jumped"};
   };
   const QStringList nothing;
   const QStringList next{"buttons Ready", "status Loading", "next"};
@@ -197,10 +200,13 @@ TEST_F(PlayerCommandsTest, EachCommandInEachState) {
       {"Stop", menu(TPlayerCommand::Stop), {}, {nothing, nothing, stop, nothing}},
       {"Next", menu(TPlayerCommand::Next), {}, {nothing, next, next, next}},
       {"Previous", menu(TPlayerCommand::Previous), {}, {nothing, previous, previous, previous}},
-      {"Back 5 seconds", menu(TPlayerCommand::Back5Sec), {}, {nothing, skipTo(15000), skipTo(15000), nothing}},
+      {"Back 5 seconds", menu(TPlayerCommand::Back5Sec), {},
+       {nothing, skipTo(15000), skipTo(15000), nothing}},
       {"Fwd 5 seconds", menu(TPlayerCommand::Fwd5Sec), {}, {nothing, skipTo(25000), skipTo(25000), nothing}},
-      {"Back 10 seconds", menu(TPlayerCommand::Back10Sec), {}, {nothing, skipTo(10000), skipTo(10000), nothing}},
-      {"Fwd 10 seconds", menu(TPlayerCommand::Fwd10Sec), {}, {nothing, skipTo(30000), skipTo(30000), nothing}},
+      {"Back 10 seconds", menu(TPlayerCommand::Back10Sec), {},
+       {nothing, skipTo(10000), skipTo(10000), nothing}},
+      {"Fwd 10 seconds", menu(TPlayerCommand::Fwd10Sec), {},
+       {nothing, skipTo(30000), skipTo(30000), nothing}},
       {"left press on the bar", bar(Qt::LeftButton), {}, {nothing, barJump, barJump, nothing}},
       {"right press on the bar", bar(Qt::RightButton), {}, {nothing, nothing, nothing, nothing}},
       {"middle press on the bar", bar(Qt::MiddleButton), {}, {nothing, nothing, nothing, nothing}},
@@ -223,13 +229,17 @@ TEST_F(PlayerCommandsTest, EachCommandInEachState) {
       SCOPED_TRACE(std::string(row.command) + " in " + StateName(state).toStdString());
       const std::optional<QStringList>& expected = row.traces[s];
       // The table agrees with the control: a button can be pressed exactly when enabled.
-      if (row.button) ASSERT_EQ(expected.has_value(), state.contains(*row.button));
+      if (row.button) {
+        ASSERT_EQ(expected.has_value(), state.contains(*row.button));
+      }
       if (!expected) continue;
       Enter(state);
       ASSERT_NO_THROW(row.run(commands));
       EXPECT_EQ(trace, *expected);
       // A command that does nothing leaves the state as it was.
-      if (expected->isEmpty()) EXPECT_EQ(player.EnabledButtons(), state);
+      if (expected->isEmpty()) {
+        EXPECT_EQ(player.EnabledButtons(), state);
+      }
     }
   }
 }
@@ -271,7 +281,8 @@ TEST_F(PlayerCommandsTest, AJumpSeeksShowsAndPlaysInEitherState) {
   for (const TButtonSet state : {ReadyButtons, PlayingButtons}) {
     Enter(state);
     commands.JumpTo(41600);
-    EXPECT_EQ(trace, (QStringList{"Seek 41600", "bar 41600", "show current", "Play", "buttons Playing", "jumped"}));
+    EXPECT_EQ(trace,
+              (QStringList{"Seek 41600", "bar 41600", "show current", "Play", "buttons Playing", "jumped"}));
   }
 }
 
@@ -391,8 +402,10 @@ TEST_F(PlayerCommandsTest, TheAdvancePlaysOnPastFailedLoadsForOneRound) {
   const Case cases[] = {
       {"the next plays", 3, {""}, {}, {}},
       {"one bad, then a good one", 3, {"b", ""}, {"Cannot open \"b\""}, {}},
-      {"two bad, then the movie that ended", 3, {"b", "c", ""}, {"Cannot open \"b\"", "Cannot open \"c\""}, {}},
-      {"a round of bad ones", 3, {"b", "c", "a"}, {"Cannot open \"b\"", "Cannot open \"c\""}, "Cannot open \"a\""},
+      {"two bad, then the movie that ended", 3, {"b", "c", ""},
+       {"Cannot open \"b\"", "Cannot open \"c\""}, {}},
+      {"a round of bad ones", 3, {"b", "c", "a"},
+       {"Cannot open \"b\"", "Cannot open \"c\""}, "Cannot open \"a\""},
       {"the only entry is bad", 1, {"a"}, {}, "Cannot open \"a\""},
   };
   for (const Case& c : cases) {
