@@ -60,7 +60,8 @@ endfunction()
 # zemba_folder_library(<folder> <source>...): the folder's static library, its
 # include check, and links to the libraries of the folders whose headers it
 # includes. The global forms make cycles among the windows' libraries, which
-# the linker resolves because they are all static.
+# the linker resolves because they are all static: CMake repeats a cycle on the
+# link line (three times here), so that each library finds the others' symbols.
 function(zemba_folder_library folder)
   zemba_folder_target(${folder} target)
   add_library(${target} STATIC ${ARGN})
@@ -74,4 +75,5 @@ function(zemba_folder_library folder)
   list(REMOVE_DUPLICATES libraries)
   list(REMOVE_ITEM libraries ${target})
   target_link_libraries(${target} PUBLIC ${libraries})
+  set_target_properties(${target} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
 endfunction()
