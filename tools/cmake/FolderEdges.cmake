@@ -11,9 +11,15 @@
 # (MainForm, OpenForm ...) through which the windows reach each other. The
 # folders named */core build into zemba_core, which never uses Qt Widgets; each
 # other folder builds into zemba_<folder>, linked to the libraries of what it
-# includes. Rows go from the bottom up.
+# includes. Rows go from the bottom up, and a row uses only the rows before it
+# (the core only the core's), so that the direction has no cycle.
 function(zemba_folder folder)
   cmake_parse_arguments(ARG "" "" "USES;FORMS" ${ARGN})
+  foreach(used IN LISTS ARG_USES)
+    if(NOT used IN_LIST ZEMBA_FOLDERS OR (folder MATCHES "/core$" AND NOT used MATCHES "/core$"))
+      message(FATAL_ERROR "${folder} uses ${used}, which is not beneath it")
+    endif()
+  endforeach()
   set(ZEMBA_FOLDERS ${ZEMBA_FOLDERS} ${folder} PARENT_SCOPE)
   set(ZEMBA_USES_${folder} ${ARG_USES} PARENT_SCOPE)
   set(ZEMBA_FORMS_${folder} ${ARG_FORMS} PARENT_SCOPE)
