@@ -28,8 +28,9 @@ function(build expect_pass)
 endfunction()
 
 build(TRUE)
-foreach(case "platform/core/Types.h|#include \"platform/Panel.h\"|platform/core/ may not include from platform/"
-             "platform/Panel.cpp|#include <platform/core/Types.h>|a header of ours is included in quotes")
+foreach(case
+    "platform/core/Types.h|#include \"platform/Panel.h\"|platform/core/ may not include from platform/"
+    "platform/Panel.cpp|#include <platform/core/Types.h>|a header of ours is included in quotes")
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 file)
   list(GET case 1 line)
