@@ -1,0 +1,116 @@
+# cmake -DROOT=<tree> [-DFOLDERS=<folder>,<folder>...] [-DWIDGETS_DIR=<Qt Widgets headers>]
+#       -P CheckIncludes.cmake
+#
+# Keeps the folders' includes in the directions of the table (FolderEdges.cmake)
+# for the files of FOLDERS (every folder of the table without it) under ROOT:
+# - a header of ours is included in quotes, by its path from the source root,
+#   and only from the folder itself, the folders it USES and, of a folder
+#   above it, the global forms it names;
+# - libmpv (<mpv/...>) is included by the engine layer's files alone, and the
+#   engine layer's headers only inside its own folder;
+# - the core (*/core) uses no Qt Widgets: neither <QtWidgets...> nor a class
+#   header found among WIDGETS_DIR's (<QWidget>, <QLabel> ...).
+# Every offending line is printed, and then the check fails.
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "ROOT is not set")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/FolderEdges.cmake)
+
+# The folder of the table that holds `path` (a file or a header, from the root),
+# or "" when none does.
+function(owner_of path out)
+  set(best "")
+  foreach(folder IN LISTS ZEMBA_FOLDERS)
+    string(LENGTH "${folder}" length)
+    string(LENGTH "${best}" best_length)
+    if(path MATCHES "^${folder}/" AND length GREATER best_length)
+      set(best ${folder})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+set(tops "")
+foreach(folder IN LISTS ZEMBA_FOLDERS)
+  string(REGEX MATCH "^[^/]+" top "${folder}")
+  list(APPEND tops ${top})
+endforeach()
+list(REMOVE_DUPLICATES tops)
+string(REPLACE ";" "|" tops_pattern "${tops}")
+
+if(DEFINED FOLDERS)
+  string(REPLACE "," ";" checked "${FOLDERS}")
+else()
+  set(checked ${ZEMBA_FOLDERS})
+endif()
+foreach(folder IN LISTS checked)
+  if(NOT folder IN_LIST ZEMBA_FOLDERS)
+    message(FATAL_ERROR "${folder} is not a folder of the table")
+  endif()
+endforeach()
+
+set(faults "")
+foreach(folder IN LISTS checked)
+  file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  list(SORT files)
+  foreach(file IN LISTS files)
+    owner_of(${file} owner)
+    if(NOT owner STREQUAL folder)
+      continue()  # a subfolder with a row of its own
+    endif()
+    file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"][^>\"]*[>\"]).*" "\\1" quoted "${line}")
+      string(SUBSTRING "${quoted}" 1 -1 header)
+      string(REGEX REPLACE ".$" "" header "${header}")
+      set(fault "")
+      if(quoted MATCHES "^<")
+        if(header MATCHES "^(${tops_pattern})/")
+          set(fault "a header of ours is included in quotes")
+        elseif(header MATCHES "^mpv/")
+          if(NOT file IN_LIST ZEMBA_ENGINE_FILES)
+            set(fault "only the engine layer includes libmpv")
+          endif()
+        elseif(folder MATCHES "/core$")
+          if(header MATCHES "^QtWidgets" OR (WIDGETS_DIR AND header MATCHES "^Q[A-Za-z]+$"
+                                             AND EXISTS ${WIDGETS_DIR}/${header}))
+            set(fault "the core does not use Qt Widgets")
+          endif()
+        endif()
+      elseif(NOT header MATCHES "^(${tops_pattern})/" OR header MATCHES "(^|/)\\.\\.(/|$)")
+        if(NOT header MATCHES "(^moc_.*|\\.moc)$")
+          set(fault "a header of ours is named by its path from the source root")
+        endif()
+      else()
+        owner_of(${header} used)
+        if(header IN_LIST ZEMBA_ENGINE_FILES AND NOT used STREQUAL folder)
+          set(fault "the engine layer's headers stay inside ${used}/")
+        elseif(used STREQUAL folder OR used IN_LIST ZEMBA_USES_${folder}
+               OR header IN_LIST ZEMBA_FORMS_${folder})
+        else()
+          set(forms "")
+          foreach(form IN LISTS ZEMBA_FORMS_${folder})
+            if(form MATCHES "^${used}/[^/]+$")
+              list(APPEND forms ${form})
+            endif()
+          endforeach()
+          if(forms)
+            string(REPLACE ";" ", " forms "${forms}")
+            set(fault "${folder}/ includes of ${used}/ only its global forms (${forms})")
+          else()
+            set(fault "${folder}/ may not include from ${used}/")
+          endif()
+        endif()
+      endif()
+      if(fault)
+        string(APPEND faults "${file}: #include ${quoted}: ${fault}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(NOTICE "${faults}")
+  message(FATAL_ERROR "Includes against the folders' direction (tools/cmake/FolderEdges.cmake; see above).")
+endif()
