@@ -56,8 +56,8 @@ TEST_F(PlayListTest, NextPreviousAndShuffleGoThroughTheSortedList) {
   OpenForm->PlayPrevious();
   EXPECT_EQ(Playing(), "A.mpg");
   EXPECT_EQ(OpenForm->flbVideoFiles->SelectedName(), "A.mpg");
-  // A new program's generator draws the first entry first; without Shuffle
-  // "b.mpg" would come.
+  // A new program's generator draws the first entry first, so the playing
+  // movie opens again; without Shuffle "b.mpg" would come.
   MainForm->mnShuffle->setChecked(true);
   OpenForm->PlayNext();
   EXPECT_EQ(Playing(), "A.mpg");
