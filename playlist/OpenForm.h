@@ -84,7 +84,7 @@ class TOpenForm : public QWidget {
  private:
   void CreateControls();
   void ConnectHandlers();
-  // The load sequence shared by PlaySelected, PlayNext and PlayPrevious.
+  // One load of `path` (TLoadSequence::Load) on the main player and the windows.
   void LoadMovie(const QString& path, bool fromSelection);
 };
 

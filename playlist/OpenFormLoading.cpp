@@ -1,52 +1,69 @@
 // Loading a movie of the play list into the main player and starting it.
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 
 #include "app/MainForm.h"
-#include "platform/core/PlayerState.h"
 #include "platform/BusyCursor.h"
 #include "platform/FileListBox.h"
 #include "playlist/OpenForm.h"
-#include "playlist/core/PlayOrder.h"
+#include "playlist/core/LoadSequence.h"
 #include "playlist/SubtitleTimers.h"
 #include "windows/NormalScreen.h"
 #include "windows/VideoTarget.h"
 
 void TOpenForm::SelectedMovPath(const TFileListBox& box, QString& path) const {
-  if (box.ItemIndex() < 0) return;
-  if (const ListRecordMov* record = FindMovByFileName(MovList, box.SelectedName())) {
-    path = record->Data.MovFilePath;
+  if (const std::optional<TMoviePick> pick = SelectedMovie(box.Items(), box.ItemIndex(), MovList)) {
+    path = pick->path;
   }
 }
 
 namespace {
 
 // Selects the chosen entry and fills the path from its record.
-void TakePick(std::optional<int> pick, const TMovList& movies, TFileListBox& box, QString& path) {
+void TakePick(const std::optional<TMoviePick>& pick, TFileListBox& box, QString& path) {
   if (!pick) return;
-  const ListRecordMov* record = FindMovByFileName(movies, box.Item(*pick));
-  if (!record) return;
-  path = record->Data.MovFilePath;
-  box.SetSelected(*pick, true);
+  path = pick->path;
+  box.SetSelected(pick->entry, true);
 }
 
-// Whether an entry of the Video Files list has a movie record to play.
-EntryHasRecord HasRecord(const TMovList& movies) {
-  return [&movies](const QString& entry) { return FindMovByFileName(movies, entry) != nullptr; };
-}
+// The load sequence's view of the program's windows.
+class TFormLoadWindows : public ILoadWindows {
+ public:
+  explicit TFormLoadWindows(TOpenForm& form) : form_(form) {}
+
+  QStringList MovieEntries() const override { return form_.flbVideoFiles->Items(); }
+  int SelectedMovieEntry() const override { return form_.flbVideoFiles->ItemIndex(); }
+  void SelectMovieEntry(int index) override { form_.flbVideoFiles->SetSelected(index, true); }
+  void SetStatusText(const QString& text) override { MainForm->lbStatus->setText(text); }
+  void HidePlayList() override {
+    form_.hide();
+    MainForm->mnOpen->setChecked(false);
+  }
+  void ShowFrmsPerSec() override { MainForm->ShowFrmsPerSec(); }
+  void ShowResolution() override { MainForm->ShowResolution(); }
+  void ShowKbPerSec() override { MainForm->ShowKbPerSec(); }
+  void ShowNoMovie() override { MainForm->ShowNoMovie(); }
+  void ShowPicture() override {
+    ShowPictureIn(*MainForm->mpVideoPlayer, MainForm->mnFullScreen->isChecked());
+  }
+  void SelectPairedSub() override { form_.SelectPairedSub(*form_.flbVideoFiles, *form_.flbSubtitles); }
+  void ShowSubsAfterJump() override { ::ShowSubsAfterJump(); }
+  void ShowSubsAtPlaybackStart() override { ::ShowSubsAtPlaybackStart(); }
+  void SetVideoTitle(const QString& title) override { NormalScreenForm->setWindowTitle(title); }
+
+ private:
+  TOpenForm& form_;
+};
 
 }  // namespace
 
 void TOpenForm::PickNext(const IMediaPlayer& player, TFileListBox& box, QString& path, bool shuffle) {
-  TakePick(::PickNext(box.Items(), CurrentEntryName(player.FileName()), shuffle, Random, HasRecord(MovList)),
-           MovList, box, path);
+  TakePick(NextMovie(box.Items(), player.FileName(), shuffle, Random, MovList), box, path);
 }
 
 void TOpenForm::PickPrevious(const IMediaPlayer& player, TFileListBox& box, QString& path, bool shuffle) {
-  TakePick(::PickPrevious(box.Items(), CurrentEntryName(player.FileName()), shuffle, Random, HasRecord(MovList)),
-           MovList, box, path);
+  TakePick(PreviousMovie(box.Items(), player.FileName(), shuffle, Random, MovList), box, path);
 }
 
 namespace {
@@ -66,59 +83,25 @@ void TOpenForm::SelectPairedSub(TFileListBox& movies, TFileListBox& subs) {
 }
 
 void TOpenForm::PlaySelected() {
-  if (flbVideoFiles->Count() == 0) return;
-  QString path;
-  SelectedMovPath(*flbVideoFiles, path);
-  LoadMovie(path, true);
+  TFormLoadWindows windows(*this);
+  TLoadSequence(*MainForm->mpVideoPlayer, windows, MovList, Random).PlaySelected();
 }
 
 void TOpenForm::PlayNext() {
-  if (flbVideoFiles->Count() == 0) return;
-  QString path;
-  PickNext(*MainForm->mpVideoPlayer, *flbVideoFiles, path, MainForm->mnShuffle->isChecked());
-  LoadMovie(path, false);
+  TFormLoadWindows windows(*this);
+  TLoadSequence(*MainForm->mpVideoPlayer, windows, MovList, Random)
+      .PlayNext(MainForm->mnShuffle->isChecked());
 }
 
 void TOpenForm::PlayPrevious() {
-  if (flbVideoFiles->Count() == 0) return;
-  QString path;
-  PickPrevious(*MainForm->mpVideoPlayer, *flbVideoFiles, path, MainForm->mnShuffle->isChecked());
-  LoadMovie(path, false);
+  TFormLoadWindows windows(*this);
+  TLoadSequence(*MainForm->mpVideoPlayer, windows, MovList, Random)
+      .PlayPrevious(MainForm->mnShuffle->isChecked());
 }
 
 void TOpenForm::LoadMovie(const QString& path, bool fromSelection) {
-  TMediaPlayer& player = *MainForm->mpVideoPlayer;
-  player.SetFileName(path);
-  if (fromSelection) {
-    MainForm->lbStatus->setText(QStringLiteral("Loading"));
-    hide();
-    MainForm->mnOpen->setChecked(false);
-  }
-  // A failure ends the load at that step, and nothing stays loaded: the movie
-  // that was open is closed by the open, one that opened but cannot be shown
-  // is closed here. The error goes on to be shown once. A listed entry that
-  // failed stays the current one, so that Next and Previous go on from it.
-  try {
-    player.Open();
-    MainForm->ShowFrmsPerSec();
-    MainForm->ShowResolution();
-    MainForm->ShowKbPerSec();
-    ShowPictureIn(player, MainForm->mnFullScreen->isChecked());
-    SelectPairedSub(*flbVideoFiles, *flbSubtitles);
-    // The old movie's subtitle goes; an entry at the very start comes.
-    ShowSubsAfterJump();
-  } catch (...) {
-    if (player.IsOpen()) player.Close();
-    MainForm->ShowNoMovie();
-    if (!path.isEmpty()) player.SetEnabledButtons(FailedLoadButtons);
-    throw;
-  }
-  const bool wasPlaying = IsPlaying(player);
-  player.Play();
-  player.SetEnabledButtons(PlayingButtons);
-  // The state stayed Playing, so nothing else marks the start of this movie.
-  if (wasPlaying) ShowSubsAtPlaybackStart();
-  NormalScreenForm->setWindowTitle(QFileInfo(player.FileName()).fileName());
+  TFormLoadWindows windows(*this);
+  TLoadSequence(*MainForm->mpVideoPlayer, windows, MovList, Random).Load(path, fromSelection);
 }
 
 void TOpenForm::btOKClick() { PlaySelected(); }

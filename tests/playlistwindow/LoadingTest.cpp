@@ -37,7 +37,10 @@ TEST_F(PlayListTest, OkPlaysTheSelectedMovieAndFillsTheReadOuts) {
   EXPECT_EQ(player.DisplayRect(), QRect(QPoint(0, 0), NormalScreenForm->size()));
 }
 
-TEST_F(PlayListTest, NextAndPreviousFollowTheAlphabeticalOrderAndWrap) {
+// The form hands the load sequence its sorted list, the loaded movie, the
+// Shuffle item and its own generator; the choices themselves, the wrap-around,
+// one entry and the draws of a whole run, are tested over a fake list.
+TEST_F(PlayListTest, NextPreviousAndShuffleGoThroughTheSortedList) {
   for (const char* name : {"b.mpg", "A.mpg", "c.mpg"}) {
     Put("m1_25fps.mpg", name);
     Add(name);
@@ -45,65 +48,22 @@ TEST_F(PlayListTest, NextAndPreviousFollowTheAlphabeticalOrderAndWrap) {
   EXPECT_EQ(OpenForm->flbVideoFiles->Items(), (QStringList{"A.mpg", "b.mpg", "c.mpg"}));
   Select("A.mpg");
   OpenForm->PlaySelected();
-  QStringList order;
-  for (int i = 0; i < 3; ++i) {
-    OpenForm->PlayNext();
-    order << Playing();
-  }
-  OpenForm->PlayPrevious();
-  order << Playing();
-  EXPECT_EQ(order, (QStringList{"b.mpg", "c.mpg", "A.mpg", "c.mpg"}));
-  EXPECT_EQ(OpenForm->flbVideoFiles->SelectedName(), "c.mpg");
+  OpenForm->PlayNext();
+  EXPECT_EQ(Playing(), "b.mpg");
+  EXPECT_EQ(OpenForm->flbVideoFiles->SelectedName(), "b.mpg");
   // Choosing another entry without playing it does not change what comes next.
-  Select("A.mpg");
+  Select("c.mpg");
+  OpenForm->PlayPrevious();
+  EXPECT_EQ(Playing(), "A.mpg");
+  EXPECT_EQ(OpenForm->flbVideoFiles->SelectedName(), "A.mpg");
+  // A new program's generator draws the first entry first, so the playing
+  // movie opens again; without Shuffle "b.mpg" would come.
+  MainForm->mnShuffle->setChecked(true);
   OpenForm->PlayNext();
   EXPECT_EQ(Playing(), "A.mpg");
-}
-
-TEST_F(PlayListTest, OneEntryPlaysAgainWithAndWithoutShuffle) {
-  Put("m1_25fps.mpg", "only.mpg");
-  Add("only.mpg");
-  Select("only.mpg");
-  OpenForm->PlaySelected();
-  for (bool shuffle : {false, true}) {
-    MainForm->mnShuffle->setChecked(shuffle);
-    OpenForm->PlayNext();
-    EXPECT_EQ(Playing(), "only.mpg");
-    OpenForm->PlayPrevious();
-    EXPECT_EQ(Playing(), "only.mpg");
-  }
+  EXPECT_NE(OpenForm->Random.State(), 0u);
+  EXPECT_TRUE(IsPlaying(*MainForm->mpVideoPlayer));
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-}
-
-TEST_F(PlayListTest, ShuffleReachesEveryEntryInTheSameOrderEveryRun) {
-  for (const char* name : {"a.mpg", "b.mpg", "c.mpg"}) {
-    Put("m1_25fps.mpg", name);
-    Add(name);
-  }
-  MainForm->mnShuffle->setChecked(true);
-  Select("a.mpg");
-  OpenForm->PlaySelected();
-  QStringList picks;
-  for (int i = 0; i < 10; ++i) {
-    OpenForm->PlayNext();
-    picks << Playing();
-  }
-  EXPECT_TRUE(picks.contains("a.mpg") && picks.contains("b.mpg") && picks.contains("c.mpg"))
-      << picks.join(' ').toStdString();
-
-  // A new run of the program starts the generator from the same state.
-  DestroyForms();
-  CreateForms(TMediaPlayerOptions{QStringLiteral("null")});
-  for (const char* name : {"a.mpg", "b.mpg", "c.mpg"}) Add(name);
-  MainForm->mnShuffle->setChecked(true);
-  Select("a.mpg");
-  OpenForm->PlaySelected();
-  QStringList again;
-  for (int i = 0; i < 10; ++i) {
-    OpenForm->PlayNext();
-    again << Playing();
-  }
-  EXPECT_EQ(again, picks);
 }
 
 TEST_F(PlayListTest, OkWithNothingSelectedFailsToOpenAndLeavesNothingLoaded) {

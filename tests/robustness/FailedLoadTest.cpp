@@ -1,8 +1,10 @@
-// A load that fails while another movie is loaded: by "OK" while it plays or
-// is paused, by Next, and by the automatic advance at its end. One box, the
-// open's; no timer reports the missing movie afterwards; the read-outs show
-// that nothing is loaded, Next goes on from the failed entry, and the
-// automatic advance plays on past it without ever going round for ever.
+// A load that fails while another movie plays: by "OK", by Next, and by the
+// automatic advance at its end. One box, the open's; no timer reports the
+// missing movie afterwards; the read-outs show that nothing is loaded, Next
+// goes on from the failed entry, and the automatic advance plays on past it
+// without ever going round for ever. (The steps of a load and its way back
+// from each failing step, while playing or paused, are tested over a fake
+// player in tests/playlist/core.)
 
 #include <sys/stat.h>
 
@@ -43,19 +45,14 @@ const BadFile kBadFiles[] = {
      "it is not a regular file."},
 };
 
-enum class Way { OkWhilePlaying, OkWhilePaused };
+void PrintTo(const BadFile& bad, std::ostream* os) { *os << bad.name; }
 
-struct FailedLoadCase {
-  BadFile bad;
-  Way way;
-};
-
-void PrintTo(const FailedLoadCase& c, std::ostream* os) { *os << c.bad.name; }
-
-class FailedLoad : public RobustnessTest, public testing::WithParamInterface<FailedLoadCase> {};
+// The engine refuses the random bytes and the text; the program refuses the
+// pipe before the engine reads it.
+class FailedLoad : public RobustnessTest, public testing::WithParamInterface<BadFile> {};
 
 TEST_P(FailedLoad, ShowsOneBoxLeavesNothingLoadedAndTheNextMoviePlays) {
-  const FailedLoadCase& c = GetParam();
+  const BadFile& c = GetParam();
   // "a.mpg" plays with its subtitles shown; "b.mpg" comes after it.
   Put("m1_25fps.mpg", QStringLiteral("a.mpg"));
   const QString bad = Put("m1_25fps.mpg", QStringLiteral("b.mpg"));
@@ -63,28 +60,19 @@ TEST_P(FailedLoad, ShowsOneBoxLeavesNothingLoadedAndTheNextMoviePlays) {
   Add(QStringLiteral("a.mpg"));
   Add(QStringLiteral("b.mpg"));
   Add(QStringLiteral("a.sub"));
-  c.bad.make(bad);
+  c.make(bad);
   ASSERT_FALSE(HasFailure());
   PressOk(QStringLiteral("a.mpg"));
   TMediaPlayer& player = *MainForm->mpVideoPlayer;
   ASSERT_TRUE(IsPlaying(player)) << BoxText();
   ASSERT_TRUE(QTest::qWaitFor([] { return OpenForm->Subs.DataSub().Line1 == "Shown"; }, 3000));
 
-  switch (c.way) {
-    case Way::OkWhilePlaying:
-      PressOk(QStringLiteral("b.mpg"));
-      break;
-    case Way::OkWhilePaused:
-      MainForm->mnPause->trigger();
-      ASSERT_TRUE(IsReady(player));
-      PressOk(QStringLiteral("b.mpg"));
-      break;
-  }
+  PressOk(QStringLiteral("b.mpg"));
   ASSERT_EQ(Boxes().size(), 1) << BoxText();
   const QString prefix = QStringLiteral("Cannot open \"%1\": ").arg(bad);
   EXPECT_TRUE(Boxes().first().startsWith(prefix)) << BoxText();
-  if (!c.bad.reason.isEmpty()) {
-    EXPECT_EQ(Boxes().first(), prefix + c.bad.reason);
+  if (!c.reason.isEmpty()) {
+    EXPECT_EQ(Boxes().first(), prefix + c.reason);
   }
 
   // Nothing is loaded, and every read-out says so, as before the first movie;
@@ -105,26 +93,14 @@ TEST_P(FailedLoad, ShowsOneBoxLeavesNothingLoadedAndTheNextMoviePlays) {
   // The timers run on (the update tick every second) and report nothing;
   // Play has no movie to start.
   MainForm->mnPlay->trigger();
-  QTest::qWait(2500);
+  WaitForUpdateTick();
+  WaitForUpdateTick();
   EXPECT_EQ(Boxes().size(), 1) << BoxText();
   ExpectAGoodMovieStillPlays();
 }
 
-std::vector<FailedLoadCase> AllCases() {
-  std::vector<FailedLoadCase> cases;
-  for (const BadFile& bad : kBadFiles) {
-    for (const Way way : {Way::OkWhilePlaying, Way::OkWhilePaused}) {
-      cases.push_back({bad, way});
-    }
-  }
-  return cases;
-}
-
-const char* const kWayNames[] = {"OkWhilePlaying", "OkWhilePaused"};
-
-INSTANTIATE_TEST_SUITE_P(Cases, FailedLoad, testing::ValuesIn(AllCases()), [](const auto& info) {
-  return std::string(info.param.bad.name) + "_" + kWayNames[static_cast<int>(info.param.way)];
-});
+INSTANTIATE_TEST_SUITE_P(Cases, FailedLoad, testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name) + "_OkWhilePlaying"; });
 
 // "a.mpg" plays, "b.mpg" is random bytes, "c.mpg" plays; the bad entry is
 // reached by Next (menu or button) or by the end of "a.mpg".
@@ -177,7 +153,7 @@ TEST_P(FailedLoadOnward, ShowsOneBoxAndTheMovieAfterTheBadOnePlays) {
   // reports anything.
   MainForm->mnPlay->trigger();
   for (const Qt::Key key : {Qt::Key_Z, Qt::Key_L, Qt::Key_R}) Press(MainForm, key);
-  QTest::qWait(1500);
+  WaitForUpdateTick();
   EXPECT_EQ(Boxes().size(), 1) << BoxText();
   EXPECT_EQ(player.EnabledButtons(), FailedLoadButtons);
   // Previous (B) and Next (V) go on from the failed entry.
@@ -212,7 +188,8 @@ TEST_F(FailedLoadOnward, TheAutomaticAdvanceStopsAfterARoundOfFailures) {
   ASSERT_EQ(::rename(QFile::encodeName(a + ".new").constData(), QFile::encodeName(a).constData()), 0);
   RunToTheEnd();
   ASSERT_TRUE(QTest::qWaitFor([this] { return Boxes().size() >= 3; }, 8000)) << BoxText();
-  QTest::qWait(2500);
+  WaitForUpdateTick();
+  WaitForUpdateTick();
   ASSERT_EQ(Boxes().size(), 3) << BoxText();
   for (const QString& name : {bad, c, a}) {
     EXPECT_EQ(Boxes().filter(QStringLiteral("Cannot open \"%1\": ").arg(name)).size(), 1) << BoxText();

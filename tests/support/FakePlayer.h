@@ -1,7 +1,8 @@
 #pragma once
 // A player that answers from fields: a length in milliseconds, a frame count
 // for the frames time format, a position (and an exact one), a mode and a
-// frame rate. It can fail at one step, and counts opens and closes.
+// frame rate. It can fail at one step or open some file names only, and
+// counts opens and closes.
 //
 // It starts open, so that logic that only reads a player needs no set-up.
 // Closed() gives one that starts closed and, as the real player does, refuses
@@ -9,6 +10,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/core/Errors.h"
@@ -36,14 +38,19 @@ class FakePlayer : public IMediaPlayer {
   int formatChanges = 0;
   bool open = true;
   FailAt failAt = FailAt::Nothing;
+  QStringList unopenable;  // file names whose Open fails, as a broken movie's
   int opens = 0;
   int closes = 0;
 
   QString FileName() const override { return fileName; }
   void SetFileName(const QString& name) override { fileName = name; }
+  // As the real one, it lets the open movie go before it opens the new one.
   void Open() override {
     ++opens;
-    if (failAt == FailAt::Open) throw EMCIDeviceError(QStringLiteral("Cannot open the movie"));
+    open = false;
+    if (failAt == FailAt::Open || unopenable.contains(fileName)) {
+      throw EMCIDeviceError(QStringLiteral("Cannot open the movie"));
+    }
     open = true;
   }
   void Close() override {
