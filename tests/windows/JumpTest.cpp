@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "platform/Panel.h"
-#include "playback/PlaybackFixture.h"
+#include "app/PlaybackFixture.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 

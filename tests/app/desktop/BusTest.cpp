@@ -20,7 +20,7 @@
 #include "StandInScreenSaver.h"
 #include "app/desktop/DesktopLink.h"
 #include "app/desktop/MprisService.h"
-#include "playback/PlaybackFixture.h"
+#include "app/PlaybackFixture.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 

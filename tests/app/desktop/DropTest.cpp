@@ -11,7 +11,7 @@
 #include "app/core/QtTranslations.h"
 #include "platform/DirectoryListBox.h"
 #include "playlist/AddFiles.h"
-#include "playlistwindow/PlayListFixture.h"
+#include "playlist/PlayListFixture.h"
 #include "support/Files.h"
 #include "windows/FullScreen.h"
 #include "windows/NormalScreen.h"
