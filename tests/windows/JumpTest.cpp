@@ -102,7 +102,7 @@ TEST_F(JumpTest, OpeningFillsTheFieldsFromThePositionAndTheLength) {
 }
 
 TEST_F(JumpTest, TimeJumpsToTheSumOfTheFieldsAndPlays) {
-  // The arithmetic's cases are in the logic tests; these go through the fields.
+  // The arithmetic's cases are in the windows' core tests; these go through the fields.
   const QString film = clips::Path("long120.mpg");
   List({film});
   Play(film);
