@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 case "${1:-}" in
   text)      target=zemba-fuzz-text;      binary=tests/fuzz/zemba-fuzz-text;           seeds=tests/fuzz/corpus ;;
-  subtitles) target=zemba-fuzz-subtitles; binary=tests/subtitles/zemba-fuzz-subtitles; seeds=tests/subtitles/corpus ;;
+  subtitles) target=zemba-fuzz-subtitles; binary=tests/subtitles/core/zemba-fuzz-subtitles; seeds=tests/subtitles/core/corpus ;;
   *) echo "usage: $0 text|subtitles [libFuzzer options...]" >&2; exit 2 ;;
 esac
 name=$1

@@ -19,6 +19,11 @@ TEST(MediaPlayerPlayback, PlaysToTheEndWherePositionEqualsLengthThenPlayRewinds)
     SCOPED_TRACE(clip);
     auto player = MakeTestPlayer();
     OpenClip(*player, clips::Path(QString::fromLatin1(clip)));
+    // The longer clips play their last half second only: the end is what counts.
+    if (player->Length() > 1000) {
+      player->Seek(player->Length() - 500);
+      ASSERT_LT(player->Position(), player->Length());
+    }
     player->Play();
     ASSERT_TRUE(WaitFor([&] { return player->Position() == player->Length(); }, 8000));
     EXPECT_EQ(player->Mode(), TMPModes::mpStopped);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SubTestSupport.h"
+#include "subtitles/core/SubTestSupport.h"
 #include "platform/MediaPlayer.h"
 #include "playlist/core/MovieList.h"
 #include "subtitles/core/SubtitleStore.h"

@@ -10,31 +10,36 @@ cd "$dir"
 ff() { ffmpeg -nostdin -hide_banner -loglevel error -y "$@"; }
 pattern() { echo "testsrc=size=$1:rate=$2:duration=$3"; }
 tone() { echo "sine=frequency=440:duration=$1:sample_rate=44100"; }
+# Every clip is encoded at the same time as the others;
+# the set is finished once each encoder has succeeded.
+encoders=()
+clip() { ff "$@" & encoders+=($!); }
 
-ff -f lavfi -i "$(pattern 320x240 25 4)" -f lavfi -i "$(tone 4)" \
+clip -f lavfi -i "$(pattern 320x240 25 4)" -f lavfi -i "$(tone 4)" \
    -c:v mpeg1video -b:v 800k -c:a mp2 -b:a 128k -f mpeg m1_25fps.mpg
-ff -f lavfi -i "$(pattern 320x240 24000/1001 4)" -f lavfi -i "$(tone 4)" \
+clip -f lavfi -i "$(pattern 320x240 24000/1001 4)" -f lavfi -i "$(tone 4)" \
    -c:v mpeg4 -vtag xvid -q:v 4 -c:a libmp3lame m4_23976.avi
-ff -f lavfi -i "$(pattern 320x240 25 4)" -f lavfi -i "$(tone 4)" \
+clip -f lavfi -i "$(pattern 320x240 25 4)" -f lavfi -i "$(tone 4)" \
    -c:v wmv2 -b:v 800k -c:a wmav2 wmv2.asf
-ff -f lavfi -i "$(pattern 720x576 25 4)" -f lavfi -i "$(tone 4)" \
+clip -f lavfi -i "$(pattern 720x576 25 4)" -f lavfi -i "$(tone 4)" \
    -c:v mpeg2video -b:v 4000k -c:a mp2 -f vob m2.mpeg
-ff -f lavfi -i "$(pattern 320x240 25 0.5)" -f lavfi -i "$(tone 0.5)" \
+clip -f lavfi -i "$(pattern 320x240 25 0.5)" -f lavfi -i "$(tone 0.5)" \
    -c:v mpeg1video -b:v 800k -c:a mp2 -b:a 128k -f mpeg short05.mpg
-ff -f lavfi -i "$(tone 4)" -c:a mp2 -f mpeg audioonly.mpg
-ff -f lavfi -i "$(pattern 320x240 25 120)" -f lavfi -i "$(tone 120)" \
+clip -f lavfi -i "$(tone 4)" -c:a mp2 -f mpeg audioonly.mpg
+clip -f lavfi -i "$(pattern 320x240 25 120)" -f lavfi -i "$(tone 120)" \
    -c:v mpeg1video -b:v 400k -c:a mp2 -b:a 64k -f mpeg long120.mpg
 # MPEG-2 with keyframes 4 s apart: exact seeks need the demuxer to back off far.
-ff -f lavfi -i "$(pattern 320x240 25 30)" -c:v mpeg2video -g 100 -b:v 600k -f vob gop100.mpeg
-ff -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=10" -f lavfi -i "$(tone 10)" \
+clip -f lavfi -i "$(pattern 320x240 25 30)" -c:v mpeg2video -g 100 -b:v 600k -f vob gop100.mpeg
+clip -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=10" -f lavfi -i "$(tone 10)" \
    -c:v libx264 -preset veryfast -pix_fmt yuv420p -g 50 -c:a aac h264_720p.mp4
 
 # 50 fps, each frame's grey telling its number modulo 50 (luma 16 + 4 n).
-ff -f lavfi -i "color=c=gray:s=320x240:r=50:d=8,geq=lum='16+mod(N\,50)*4':cb=128:cr=128" \
+clip -f lavfi -i "color=c=gray:s=320x240:r=50:d=8,geq=lum='16+mod(N\,50)*4':cb=128:cr=128" \
    -f lavfi -i "$(tone 8)" -c:v mpeg2video -q:v 2 -c:a mp2 -f vob frames50.mpg
 
 # Not movies: random bytes (the same every time) and an empty file.
 LC_ALL=C awk 'BEGIN { srand(7); for (i = 0; i < 200000; i++) printf "%c", int(rand() * 256) }' > random.mpg
 : > empty.mpg
 
+for encoder in "${encoders[@]}"; do wait "$encoder"; done
 echo "$version" > .stamp

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "platform/Panel.h"
-#include "playback/PlaybackFixture.h"
+#include "app/PlaybackFixture.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 
@@ -102,7 +102,7 @@ TEST_F(JumpTest, OpeningFillsTheFieldsFromThePositionAndTheLength) {
 }
 
 TEST_F(JumpTest, TimeJumpsToTheSumOfTheFieldsAndPlays) {
-  // The arithmetic's cases are in the logic tests; these go through the fields.
+  // The arithmetic's cases are in the windows' core tests; these go through the fields.
   const QString film = clips::Path("long120.mpg");
   List({film});
   Play(film);

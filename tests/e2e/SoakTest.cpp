@@ -23,7 +23,7 @@
 
 #include "platform/core/PlayerState.h"
 #include "platform/MediaPlayer.h"
-#include "playlistwindow/PlayListFixture.h"
+#include "playlist/PlayListFixture.h"
 #include "support/Files.h"
 #include "windows/NormalScreen.h"
 #include "windows/SubtitleLayer.h"

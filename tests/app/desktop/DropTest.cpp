@@ -1,17 +1,14 @@
-// Files dropped onto the program's windows, and Qt's own texts in the user's language.
+// Files dropped onto the program's windows.
 
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTranslator>
 #include <vector>
 
 #include "platform/core/PlayerState.h"
-#include "playlist/core/DroppedFiles.h"
-#include "app/core/QtTranslations.h"
 #include "platform/DirectoryListBox.h"
 #include "playlist/AddFiles.h"
-#include "playlistwindow/PlayListFixture.h"
+#include "playlist/PlayListFixture.h"
 #include "support/Files.h"
 #include "windows/FullScreen.h"
 #include "windows/NormalScreen.h"
@@ -38,20 +35,6 @@ class DropTest : public PlayListTest {
 
   QUrl File(const QString& name) const { return QUrl::fromLocalFile(folder.filePath(name)); }
 };
-
-TEST(DroppedFilesTest, LocalFilesOnlyMoviesFirst) {
-  QTemporaryDir dir;
-  for (const char* name : {"b.sub", "a.mpg", "c.TXT", "d.avi"}) {
-    ASSERT_TRUE(WriteFile(dir.filePath(QString::fromLatin1(name)), "x"));
-  }
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.mpg")));
-  const auto local = [&](const char* name) { return QUrl::fromLocalFile(dir.filePath(QString::fromLatin1(name))); };
-  const QStringList files = DroppedFiles({local("b.sub"), QUrl(QStringLiteral("https://example.org/e.mpg")),
-                                          local("a.mpg"), local("folder.mpg"), local("c.TXT"),
-                                          local("missing.mpg"), local("d.avi")});
-  EXPECT_EQ(files, (QStringList{dir.filePath("a.mpg"), dir.filePath("d.avi"), dir.filePath("b.sub"),
-                                dir.filePath("c.TXT")}));
-}
 
 // Two movies, an AVI file and a subtitle file dropped in one go (the
 // subtitle file first) end as four Adds in the navigator would.
@@ -132,16 +115,6 @@ TEST_F(DropTest, OntoTheMainAndVideoWindowsAddsAndPlaysTheFirstMovie) {
   ASSERT_TRUE(Drop({File("Matrix.mpg")}, MainForm));
   EXPECT_EQ(Playing(), "Brazil.mpg");
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-}
-
-TEST(QtTranslationsTest, QtsOwnButtonsSpeakTheLocalesLanguage) {
-  QTranslator* german = InstallQtTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("de_DE")));
-  ASSERT_NE(german, nullptr);
-  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
-  QCoreApplication::removeTranslator(german);
-  delete german;
-  EXPECT_EQ(InstallQtTranslations(*QCoreApplication::instance(), QLocale(QLocale::Zulu)), nullptr);
-  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
 }
 
 }  // namespace

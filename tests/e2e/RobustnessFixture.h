@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 #include "platform/core/PlayerState.h"
-#include "playlistwindow/PlayListFixture.h"
+#include "playlist/PlayListFixture.h"
 #include "support/Files.h"
 #include "support/QtPrinters.h"
 

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QUrl>
 #include <csignal>
@@ -20,7 +21,7 @@
 #include "StandInScreenSaver.h"
 #include "app/desktop/DesktopLink.h"
 #include "app/desktop/MprisService.h"
-#include "playback/PlaybackFixture.h"
+#include "app/PlaybackFixture.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 
@@ -296,7 +297,9 @@ TEST_F(BusTest, ClearAllThenNextPlaysOnAsTheDesktopSees) {
   MainForm->mnNext->trigger();
   ASSERT_TRUE(IsReady(Player()));
   EXPECT_EQ(MainForm->lbStatus->text(), "Loading");
-  QTest::qWait(1500);  // several ticks of the update loop
+  // A tick of the update loop (its own handler runs before the spy hears it).
+  QSignalSpy tick(MainForm->tmUpdate, &QTimer::timeout);
+  ASSERT_TRUE(tick.wait(5000));
   EXPECT_EQ(Player().Mode(), TMPModes::mpPlaying);
   EXPECT_EQ(Get(QStringLiteral("PlaybackStatus")).toString(), "Playing");
   EXPECT_EQ(SaverCalls(), QStringList{"Inhibit 1"});

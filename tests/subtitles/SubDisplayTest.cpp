@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "platform/core/PlayerState.h"
-#include "playlistwindow/PlayListFixture.h"
+#include "playlist/PlayListFixture.h"
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubStyleDialogs.h"
 #include "windows/FullScreen.h"
