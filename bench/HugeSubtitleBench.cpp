@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "subtitles/core/SubFilePieces.h"
 #include "subtitles/core/SubIndex.h"
 #include "subtitles/core/SubList.h"
+#include "subtitles/core/SubNumber.h"
 #include "subtitles/core/SubTiming.h"
 
 namespace {
@@ -134,25 +136,27 @@ int main(int argc, char** argv) {
   std::printf("build_index_s %.3f\n", Since(step));
   std::printf("index_peak_above_idle_mib %.1f\n", StatusMiB("VmHWM") - idle);
 
-  // Show steps as the show tick makes them: the five frames ahead searched in
-  // the index, and an entry that starts there looked up in the list and its
-  // lines copied out. While a film plays, the tick comes every millisecond and
-  // the frame moves on every 40: stretches of two seconds from random places.
+  // Show steps as the show tick makes them: the entry that covers the frame
+  // five ahead found in the index, and its lines copied out. While a film
+  // plays, the tick comes every millisecond and the frame moves on every 40:
+  // stretches of two seconds from random places.
   std::mt19937 random(5);
-  const int32_t last = index.SubStarts.front();
+  std::vector<int32_t> starts;
+  starts.reserve(list->Size());
+  for (const ListRecordSub* n = list->Head(); n; n = n->Next) {
+    starts.push_back(FrameNumberOf(n->Data().StartFrame));
+  }
+  const int32_t last = *std::max_element(starts.begin(), starts.end());
   long shown = 0;
   DataRecordSub onScreen;
   const auto showStep = [&](int32_t now) {
-    for (int32_t f = now + 1; f <= now + kSubLookAhead; ++f) {
-      if (!FindSubStart(index, index.SubCount, f)) continue;
-      const ListRecordSub* node = FindSub(*list, name, QString::number(f));
-      if (!node) continue;
-      const SubRecordView entry = node->Data();
-      onScreen.Line1 = entry.Line1.toString();
-      onScreen.Line2 = entry.Line2.toString();
-      onScreen.Line3 = entry.Line3.toString();
-      ++shown;
-    }
+    const ListRecordSub* node = index.Cover.Covering(now + kSubLookAhead);
+    if (!node) return;
+    const SubRecordView entry = node->Data();
+    onScreen.Line1 = entry.Line1.toString();
+    onScreen.Line2 = entry.Line2.toString();
+    onScreen.Line3 = entry.Line3.toString();
+    ++shown;
   };
   constexpr int kSteps = 200000, kStretch = 2000;
   std::vector<int32_t> frames(kSteps);
@@ -170,18 +174,10 @@ int main(int argc, char** argv) {
   std::printf("show_step_cold_ns %.1f\n", Since(step) * 1e9 / kSteps);
   // The same steps, all of them at a frame just before a start: each finds one.
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    frames[i] = index.SubStarts[random() % index.SubStarts.size()] - 1 - static_cast<int32_t>(i % 5);
+    frames[i] = starts[random() % starts.size()] - 1 - static_cast<int32_t>(i % 5);
   }
   step = Clock::now();
-  for (const int32_t now : frames) {
-    for (int32_t f = now + 1; f <= now + kSubLookAhead; ++f) {
-      if (!FindSubStart(index, index.SubCount, f)) continue;
-      if (const ListRecordSub* node = FindSub(*list, name, QString::number(f))) {
-        onScreen.Line1 = node->Data().Line1.toString();
-        ++shown;
-      }
-    }
-  }
+  for (const int32_t now : frames) showStep(now);
   std::printf("show_step_cold_with_entry_ns %.1f\n", Since(step) * 1e9 / kSteps);
   std::printf("entries_shown %ld\n", shown);
   return 0;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "subtitles/core/SubCover.h"
-#include "subtitles/core/SubIndex.h"
+#include "subtitles/core/SubTiming.h"
 #include "subtitles/core/SubtitleStore.h"
 
 namespace {
@@ -129,29 +129,19 @@ void BM_ReadTimeBasedUtf8(benchmark::State& state) {
   ReadFile(state, TFiles::Get().Path("time_utf8.txt", true, kCyrillicLines));
 }
 
-// One show step as the show timer makes it: the five frames after the current
-// one looked up among the start frames, over an index of 100 000 entries.
+// One show step as the show timer makes it: the entry that covers the frame
+// five after the current one, over an index of 100 000 entries.
 void BM_ShowStepSearch(benchmark::State& state) {
   constexpr int32_t kEntries = 100000;
-  TSubIndex index;
-  for (int32_t i = kEntries; i >= 1; --i) {
-    index.SubStarts.push_back(i * 97);
-    index.SubEnds.push_back(i * 97 + 60);
-  }
-  index.SubCount = kEntries;
+  std::vector<TSubCover::TEntry> entries;
+  for (int32_t i = 1; i <= kEntries; ++i) entries.push_back({i * 97, i * 97 + 60, nullptr});
+  TSubCover cover;
+  cover.Build(std::move(entries));
   std::mt19937 random(3);
   std::vector<int32_t> frames(4096);
   for (int32_t& f : frames) f = static_cast<int32_t>(random() % (kEntries * 97));
   std::size_t next = 0;
-  int found = 0;
-  for (auto _ : state) {
-    int32_t f = frames[next++ & 4095];
-    for (int step = 0; step < 5; ++step) {
-      ++f;
-      found += FindSubStart(index, index.SubCount, f);
-    }
-    benchmark::DoNotOptimize(found);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(cover.Covering(frames[next++ & 4095] + kSubLookAhead));
 }
 
 // After a seek: the entry that covers a random frame, among 100 000 entries

@@ -152,7 +152,7 @@ struct MediaEngine::SeekWatch {
   bool restarted = false;
 };
 
-void MediaEngine::AllowEveryFormatForTests(bool allow) { everyFormatForTests = allow; }
+void MediaEngine::AllowEveryFormat(bool allow) { everyFormatForTests = allow; }
 
 MediaEngine::MediaEngine(const Options& options, QObject* parent)
     : QObject(parent), options_(options), seekDeadlineSeconds_(kSeekDeadlineSeconds) {

@@ -87,19 +87,6 @@ class MediaEngine : public QObject {
   // Extra seeks made because the engine landed late (tests read it).
   int LateSeekRetries() const { return lateSeekRetries_; }
 
-  // Test-only seams, never used by the program: how long a seek may take
-  // before it is given up, and arguments added after the file name of every
-  // load command (the engine takes flags there and refuses unknown ones).
-  void SetSeekDeadlineForTests(double seconds) { seekDeadlineSeconds_ = seconds; }
-  void SetLoadArgumentsForTests(std::vector<QByteArray> arguments) { loadArguments_ = std::move(arguments); }
-  // Makes the engine give the open movie up on its own, as it does when it
-  // loses the file or its output: what follows is the program's own path.
-  void DropMovieForTests() { Command({"stop"}); }
-  // Engines started from now on read every container format FFmpeg knows,
-  // also those that open the inputs a file names (to reach what such an
-  // input does to an engine).
-  static void AllowEveryFormatForTests(bool allow);
-
  signals:
   // An open movie was dropped by the engine while playing (a read error, a
   // lost output); the movie is closed and the message says why.
@@ -111,6 +98,9 @@ class MediaEngine : public QObject {
   void Jumped();
 
  private:
+  // Tests reach the states below through it (platform/testing/EngineTestHooks.h).
+  friend class EngineTestHooks;
+
   struct LoadWatch;
   struct SeekWatch;
 
@@ -125,6 +115,9 @@ class MediaEngine : public QObject {
   void HandleEvent(const mpv_event& event);
   template <class Done>
   bool WaitUntil(Done done, double seconds, BusyCursor& busy);
+
+  // Engines started from now on read every container format FFmpeg knows.
+  static void AllowEveryFormat(bool allow);
 
   void RequireOpen() const;
   // The engine's result: negative when it refused the command.
@@ -164,7 +157,9 @@ class MediaEngine : public QObject {
   // How far the demuxer backs off before an exact seek; doubled while late.
   double demuxerOffset_ = 0;
   int lateSeekRetries_ = 0;
+  // How long a seek may take before it is given up.
   double seekDeadlineSeconds_;
+  // Added after the file name of every load command: none but in tests.
   std::vector<QByteArray> loadArguments_;
   // After a seek the position reads the target until playback moves on.
   std::optional<int64_t> pinnedMs_;

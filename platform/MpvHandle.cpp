@@ -12,7 +12,7 @@ mpv_handle* Create() {
 }
 }  // namespace
 
-void MpvHandle::FailStartsForTests(int starts) { startsBeforeFailure = starts; }
+void MpvHandle::FailStarts(int starts) { startsBeforeFailure = starts; }
 
 MpvHandle::MpvHandle(const Options& options) {
   handle_ = Create();

@@ -21,12 +21,14 @@ class MpvHandle {
 
   mpv_handle* get() const { return handle_; }
 
-  // Test-only seam, never used by the program: after `starts` more engines
-  // have started, every further one fails as an engine that cannot be created
-  // does. A negative count lets every engine start again.
-  static void FailStartsForTests(int starts);
-
  private:
+  // Tests make engines fail to start through it (platform/testing/EngineTestHooks.h).
+  friend class EngineTestHooks;
+  // After `starts` more engines have started, every further one fails as an
+  // engine that cannot be created does. A negative count lets every engine
+  // start again.
+  static void FailStarts(int starts);
+
   mpv_handle* handle_ = nullptr;
 };
 

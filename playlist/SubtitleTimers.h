@@ -3,7 +3,8 @@
 // from the start. The two 1-millisecond timers wake the program only when a
 // tick can find something new: while their guard can pass (a movie playing and
 // "Show Subtitles" checked) and the player has reported a new position since
-// their last tick.
+// their last tick. What they do is the subtitle display's
+// (subtitles/SubtitleDisplay.h), made here from what the windows hold.
 
 // Needs the main window and the play-list window; does nothing without them.
 void StartSubtitleTimers();

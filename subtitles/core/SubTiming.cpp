@@ -55,22 +55,19 @@ const ListRecordSub* DueSubAt(const TSubtitleStore& subs, int32_t frame) {
   return subs.Index().Cover.Covering(frame + kSubLookAhead);
 }
 
-void ShowSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
-               const std::function<void()>& drawSub) {
+bool ShowSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs) {
   const std::optional<int32_t> now = SubFrameAt(player, msPerFrame);
-  if (!now) return;
+  if (!now) return false;
   const ListRecordSub* due = DueSubAt(subs, *now);
-  if (!due || ShowsLinesOf(subs.DataSub(), *due)) return;
+  if (!due || ShowsLinesOf(subs.DataSub(), *due)) return false;
   CopyLines(*due, subs.DataSub());
-  drawSub();
+  return true;
 }
 
-bool HideSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
-               const std::function<void()>& wipe) {
+bool HideSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs) {
   const std::optional<int32_t> now = SubFrameAt(player, msPerFrame);
   if (!now || DueSubAt(subs, *now) || NothingOnScreen(subs.DataSub())) return false;
   EmptySubOnScreen(subs);
-  wipe();
   return true;
 }
 

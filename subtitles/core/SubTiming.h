@@ -11,7 +11,6 @@
 // tick paints the current lines again.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 class IMediaPlayer;
@@ -39,20 +38,19 @@ std::optional<int32_t> SubFrameAt(const IMediaPlayer& player, int32_t msPerFrame
 const ListRecordSub* DueSubAt(const TSubtitleStore& subs, int32_t frame);
 
 // When an entry is due and its lines are not those on screen: copies them
-// into the subtitle on screen (DataSub) and calls drawSub, once for each
-// change. Of two entries with the same start, the one later in the file is
-// taken. A start written with leading zeros is in the index but is never due,
-// as entries are known by the decimal text of their start.
-void ShowSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
-               const std::function<void()>& drawSub);
+// into the subtitle on screen (DataSub) and returns true, so that the caller
+// paints them, once for each change. Of two entries with the same start, the
+// one later in the file is taken. A start written with leading zeros is in the
+// index but is never due, as entries are known by the decimal text of their
+// start.
+bool ShowSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs);
 
 // Empties the lines of the subtitle on screen (DataSub).
 void EmptySubOnScreen(TSubtitleStore& subs);
 
 // When no entry is due and a subtitle is on screen: empties the subtitle on
-// screen and has wipe take it off the screen at once. Returns whether it did.
-bool HideSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs,
-               const std::function<void()>& wipe);
+// screen and returns true, so that the caller takes it off the screen at once.
+bool HideSubAt(const IMediaPlayer& player, int32_t msPerFrame, TSubtitleStore& subs);
 
 // Decides the subtitle on screen anew for the frame the player stands at,
 // after a jump of the position: the lines of the entry that covers it (start

@@ -9,6 +9,7 @@
 #include "app/MainForm.h"
 #include "platform/ErrorBox.h"
 #include "platform/MpvHandle.h"
+#include "platform/testing/EngineTestHooks.h"
 #include "playlist/OpenForm.h"
 #include "windows/NormalScreen.h"
 #include "windows/Resolution.h"
@@ -20,9 +21,9 @@ TEST(EngineStartFailure, OneBoxNoWindowLeftAndTheNextStartWorks) {
   // the measuring players start theirs when they first measure a movie.
   QStringList errors;
   SetErrorDisplaySink([&errors](const QString& text) { errors.push_back(text); });
-  MpvHandle::FailStartsForTests(0);
+  EngineTestHooks::FailStarts(0);
   const bool started = CreateFormsOrExplain(TMediaPlayerOptions{QStringLiteral("null")});
-  MpvHandle::FailStartsForTests(-1);
+  EngineTestHooks::FailStarts(-1);
   EXPECT_FALSE(started);
   ASSERT_EQ(errors.size(), 1) << errors.join(QStringLiteral(" | ")).toStdString();
   EXPECT_EQ(errors.first(),

@@ -10,6 +10,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/MediaEngine.h"
 #include "platform/MediaPlayer.h"
+#include "platform/testing/EngineTestHooks.h"
 #include "windows/NormalScreen.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(PlaybackTest, AMovieDroppedByTheEngineIsReportedOnceAndNothingIsLoaded) {
   Play(movie);
   ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() > 500; }, 5000));
   // The engine's end of the file reaches the main window through the player's signal.
-  Player().Engine().DropMovieForTests();
+  EngineTestHooks::DropMovie(Player().Engine());
   ASSERT_TRUE(QTest::qWaitFor([this] { return !errors.isEmpty(); }, 5000));
   ASSERT_EQ(errors.size(), 1) << Shown();
   EXPECT_TRUE(errors.first().contains(QStringLiteral("long120.mpg"))) << Shown();

@@ -16,6 +16,7 @@
 #include "RobustnessFixture.h"
 #include "platform/MediaEngine.h"
 #include "platform/core/StripExt.h"
+#include "platform/testing/EngineTestHooks.h"
 #include "support/Clips.h"
 
 namespace {
@@ -223,12 +224,12 @@ constexpr qint64 kBoxWithinMs = 5500;
 class BlockedOpen : public RobustnessTest, public testing::WithParamInterface<BlockingCase> {
  protected:
   void SetUp() override {
-    MediaEngine::AllowEveryFormatForTests(true);
+    EngineTestHooks::AllowEveryFormat(true);
     RobustnessTest::SetUp();
   }
   void TearDown() override {
     RobustnessTest::TearDown();
-    MediaEngine::AllowEveryFormatForTests(false);
+    EngineTestHooks::AllowEveryFormat(false);
   }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/core/Errors.h"
 #include "platform/MediaEngine.h"
+#include "platform/testing/EngineTestHooks.h"
 #include "support/Clips.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST(BusyCursor, AnOpenThatLastsShowsItAndNoOpenLeavesIt) {
 
   OpenClip(*player, clips::Path(QStringLiteral("h264_720p.mp4")));
   player->Seek(5000);
-  player->Engine().SetSeekDeadlineForTests(0);
+  EngineTestHooks::SetSeekDeadline(player->Engine(), 0);
   player->Seek(9000);
   EXPECT_NE(player->Error(), 0);
   EXPECT_TRUE(NoOverrideCursor());

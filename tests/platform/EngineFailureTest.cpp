@@ -12,6 +12,7 @@
 #include "platform/MediaEngine.h"
 #include "platform/MpvHandle.h"
 #include "platform/VideoRenderer.h"
+#include "platform/testing/EngineTestHooks.h"
 #include "support/Clips.h"
 
 namespace {
@@ -30,12 +31,12 @@ TEST(EngineFailure, ARefusedLoadFailsAtOnceWithTheEnginesReason) {
   auto player = MakeTestPlayer();
   const QString path = clips::Path(QStringLiteral("m1_25fps.mpg"));
   // The engine refuses a load command with a flag it does not know.
-  player->Engine().SetLoadArgumentsForTests({"no-such-flag"});
+  EngineTestHooks::SetLoadArguments(player->Engine(), {"no-such-flag"});
   EXPECT_EQ(Raised([&] { OpenClip(*player, path); }),
             QStringLiteral("Cannot open \"%1\": the playback engine refused it: invalid parameter").arg(path));
   EXPECT_FALSE(player->IsOpen());
 
-  player->Engine().SetLoadArgumentsForTests({});
+  EngineTestHooks::SetLoadArguments(player->Engine(), {});
   OpenClip(*player, path);
   EXPECT_EQ(player->Length(), 4010);
 }
@@ -48,7 +49,7 @@ TEST(EngineFailure, ASeekNotFinishedInTimeIsAnErrorAndThePositionIsTheEngines) {
     return static_cast<int32_t>(std::floor(engine.EngineSeconds() * 1000.0 + 1e-6));
   };
   // A deadline that has passed before the engine can answer.
-  engine.SetSeekDeadlineForTests(0);
+  EngineTestHooks::SetSeekDeadline(engine, 0);
 
   player->Seek(3000);
   EXPECT_NE(player->Error(), 0);
@@ -64,7 +65,7 @@ TEST(EngineFailure, ASeekNotFinishedInTimeIsAnErrorAndThePositionIsTheEngines) {
   // Settles: the engine reaches the end before the next seek is asked for.
   WaitFor([&] { return enginePosition() > 3900; }, 5000);
 
-  engine.SetSeekDeadlineForTests(5.0);
+  EngineTestHooks::SetSeekDeadline(engine, 5.0);
   player->Seek(1000);
   EXPECT_EQ(player->Error(), 0);
   EXPECT_EQ(player->Position(), 1000);
@@ -98,8 +99,8 @@ TEST(EngineFailure, EachStepOfTheStartThatFailsRaisesWhatFailed) {
        QStringLiteral("The video output could not be started: something happened")},
       {"CreateFails",
        [] {
-         MpvHandle::FailStartsForTests(0);
-         const auto restore = qScopeGuard([] { MpvHandle::FailStartsForTests(-1); });
+         EngineTestHooks::FailStarts(0);
+         const auto restore = qScopeGuard([] { EngineTestHooks::FailStarts(-1); });
          MakeTestPlayer();
        },
        QStringLiteral("The playback engine could not be started")},
@@ -107,8 +108,8 @@ TEST(EngineFailure, EachStepOfTheStartThatFailsRaisesWhatFailed) {
       {"MeasuringEngineFailsAtItsFirstMovie",
        [] {
          TMediaPlayer help(nullptr, TMediaPlayerOptions{QStringLiteral("null"), true});
-         MpvHandle::FailStartsForTests(0);
-         const auto restore = qScopeGuard([] { MpvHandle::FailStartsForTests(-1); });
+         EngineTestHooks::FailStarts(0);
+         const auto restore = qScopeGuard([] { EngineTestHooks::FailStarts(-1); });
          help.SetFileName(clips::Path(QStringLiteral("m1_25fps.mpg")));
          help.Open();
        },

@@ -125,29 +125,34 @@ TEST_F(SubDisplay, TheFastTimersWakeOnlyWhilePlayingWithSubtitlesShown) {
   for (QTimer* timer : {OpenForm->tmShowSub, OpenForm->tmHideSub}) {
     QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
   }
+  // None may come for a while: that takes the while.
   const auto ticksIn = [&ticks](int ms) {
     ticks = 0;
     QTest::qWait(ms);
     return ticks;
   };
+  const auto ticksCome = [&ticks] {
+    ticks = 0;
+    return QTest::qWaitFor([&ticks] { return ticks > 0; }, 3000);
+  };
   EXPECT_TRUE(OpenForm->tmRefreshSub->isActive());
   EXPECT_EQ(ticksIn(300), 0) << "no movie";
   Play("m1_25fps.mpg", "clip.mpg", "clip.sub", "{40}{90}Shown\r\n");
-  EXPECT_GT(ticksIn(300), 0) << "playing";
+  EXPECT_TRUE(ticksCome()) << "playing";
   MainForm->mnPauseClick();
   EXPECT_EQ(ticksIn(300), 0) << "paused";
   // Paused before the entry's start: a tick does nothing.
   OpenForm->tmShowSubTimer();
   EXPECT_TRUE(OpenForm->Subs.DataSub().Line1.isEmpty());
   MainForm->mnPlayClick();
-  EXPECT_GT(ticksIn(300), 0) << "playing again";
+  EXPECT_TRUE(ticksCome()) << "playing again";
   MainForm->mnShowSubClick();  // unchecks "Show Subtitles"
   EXPECT_EQ(ticksIn(300), 0) << "subtitles hidden";
   ASSERT_TRUE(PlayTo(1700));  // past the entry's start
   EXPECT_TRUE(OpenForm->Subs.DataSub().Line1.isEmpty());
   EXPECT_TRUE(TSubtitleLayer::Of(NormalScreenForm)->IsEmpty());
   MainForm->mnShowSubClick();
-  EXPECT_GT(ticksIn(300), 0) << "shown again";
+  EXPECT_TRUE(ticksCome()) << "shown again";
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
@@ -244,6 +249,12 @@ TEST_F(SubDisplay, AddingASubtitleFileLeavesTheSubtitleOnScreen) {
                {false, "other.txt", timeBased},
                {false, "clip.sub", {}}};
   TSubtitleLayer* layer = TSubtitleLayer::Of(NormalScreenForm);
+  int refreshTicks = 0;
+  int fastTicks = 0;
+  QObject::connect(OpenForm->tmRefreshSub, &QTimer::timeout, [&refreshTicks] { ++refreshTicks; });
+  for (QTimer* timer : {OpenForm->tmShowSub, OpenForm->tmHideSub}) {
+    QObject::connect(timer, &QTimer::timeout, [&fastTicks] { ++fastTicks; });
+  }
   ASSERT_TRUE(PlayTo(400));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -260,7 +271,10 @@ TEST_F(SubDisplay, AddingASubtitleFileLeavesTheSubtitleOnScreen) {
       file.close();
     }
     Add(QString::fromLatin1(c.file));
-    QTest::qWait(1500);  // the refresh tick and many show and hide ticks
+    // The refresh tick, and while playing many show and hide ticks.
+    refreshTicks = 0;
+    fastTicks = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return refreshTicks > 0 && (c.paused || fastTicks >= 40); }, 5000));
     EXPECT_EQ(layer->Lines(), lines);
     EXPECT_EQ(OnScreen(), before);
   }

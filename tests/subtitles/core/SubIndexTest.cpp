@@ -5,15 +5,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
-#include <set>
 
 #include "SubTestSupport.h"
 #include "subtitles/core/SubtitleStore.h"
 
 namespace {
 
-std::vector<int32_t> Positions(const std::vector<int32_t>& values, int32_t count) {
-  return {values.begin(), values.begin() + count};
+// The start of the entry that covers each frame, as the index finds it; -1 for none.
+std::vector<int32_t> CoveredStarts(const TSubIndex& index, const std::vector<int32_t>& frames) {
+  std::vector<int32_t> starts;
+  for (const int32_t frame : frames) {
+    const ListRecordSub* node = index.Cover.Covering(frame);
+    starts.push_back(node ? node->Data().StartFrame.toString().toInt() : -1);
+  }
+  return starts;
 }
 
 std::string FrameFile(const std::vector<std::pair<int, int>>& frames) {
@@ -48,15 +53,15 @@ std::string RealSizedTimeFile(int n) {
   return bytes;
 }
 
-TEST(SubIndex, LastEntryOfTheFileFirst) {
+TEST(SubIndex, EachEntryCoversItsStartUpToBeforeItsEnd) {
   SubFiles files;
   TSubtitleStore store("CP1252");
   store.LoadSubFile(files.Write("m.sub", FrameFile({{100, 150}, {200, 250}, {300, 350}})), nullptr);
   TFileListState subs{{"m.sub"}};
   store.SelectPairedSub({{"m.mpg"}, 0}, subs);
   EXPECT_EQ(store.Index().SubCount, 3);
-  EXPECT_EQ(Positions(store.Index().SubStarts, 3), (std::vector<int32_t>{300, 200, 100}));
-  EXPECT_EQ(Positions(store.Index().SubEnds, 3), (std::vector<int32_t>{350, 250, 150}));
+  EXPECT_EQ(CoveredStarts(store.Index(), {99, 100, 149, 150, 199, 200, 249, 250, 300, 349, 350}),
+            (std::vector<int32_t>{-1, 100, 100, -1, -1, 200, 200, -1, 300, 300, -1}));
 }
 
 TEST(SubIndex, NewestReadingOfAFileNameReplacesTheOlder) {
@@ -68,21 +73,23 @@ TEST(SubIndex, NewestReadingOfAFileNameReplacesTheOlder) {
   TFileListState subs{{"m.sub", "other.sub"}};
   store.SelectPairedSub({{"m.mpg"}, 0}, subs);
   EXPECT_EQ(store.SubList().Size(), 6u);  // the list keeps every entry
-  EXPECT_EQ(Positions(store.Index().SubStarts, store.Index().SubCount),
-            (std::vector<int32_t>{220, 120}));
+  const std::vector<int32_t> frames{100, 120, 200, 220, 300, 1000};
+  EXPECT_EQ(store.Index().SubCount, 2);
+  EXPECT_EQ(CoveredStarts(store.Index(), frames), (std::vector<int32_t>{-1, 120, -1, 220, -1, -1}));
   // The same file read again gives the same index, not a doubled one.
   store.LoadSubFile(files.Path("b/m.sub"), nullptr);
   store.BuildSubIndex();
-  EXPECT_EQ(Positions(store.Index().SubStarts, store.Index().SubCount),
-            (std::vector<int32_t>{220, 120}));
+  EXPECT_EQ(store.Index().SubCount, 2);
+  EXPECT_EQ(CoveredStarts(store.Index(), frames), (std::vector<int32_t>{-1, 120, -1, 220, -1, -1}));
   store.SelectPairedSub({{"other.mpg"}, 0}, subs);
-  EXPECT_EQ(Positions(store.Index().SubStarts, store.Index().SubCount),
-            (std::vector<int32_t>{1000}));
+  EXPECT_EQ(store.Index().SubCount, 1);
+  EXPECT_EQ(CoveredStarts(store.Index(), frames), (std::vector<int32_t>{-1, -1, -1, -1, -1, 1000}));
 }
 
 // A real-sized file of several thousand entries, some overlapping, some out of
-// order: the searches find every start and every end, and nothing else.
-TEST(SubIndex, SearchesFindEveryEntryOfARealSizedFile) {
+// order: every entry is found from its start frame to its last one, or one
+// that started later over it, and nothing is found at a frame no entry covers.
+TEST(SubIndex, EveryEntryOfARealSizedFileIsFoundWhereItIsDue) {
   SubFiles files;
   TSubtitleStore store("CP1252");
   store.SetSubRate(40, 25);
@@ -91,20 +98,35 @@ TEST(SubIndex, SearchesFindEveryEntryOfARealSizedFile) {
   store.SelectPairedSub({{"film.avi"}, 0}, subs);
   const TSubIndex& index = store.Index();
   ASSERT_EQ(index.SubCount, 5000);
-  std::set<int32_t> starts, ends;
+  std::vector<std::pair<int32_t, int32_t>> entries;
+  const auto startOf = [](const ListRecordSub* node) { return node->Data().StartFrame.toString().toInt(); };
   for (const ListRecordSub* n = store.SubList().Head(); n; n = n->Next) {
-    const int32_t start = n->Data().StartFrame.toString().toInt();
+    const int32_t start = startOf(n);
     const int32_t end = n->Data().EndFrame.toString().toInt();
-    starts.insert(start);
-    ends.insert(end);
-    EXPECT_TRUE(FindSubStart(index, index.SubCount, start)) << start;
-    EXPECT_TRUE(FindSubEnd(index, index.SubCount, end)) << end;
+    ASSERT_LT(start, end);
+    entries.emplace_back(start, end);
+    for (const int32_t frame : {start, end - 1}) {
+      const ListRecordSub* found = index.Cover.Covering(frame);
+      ASSERT_NE(found, nullptr) << frame;
+      EXPECT_GE(startOf(found), start) << frame;
+      EXPECT_LE(startOf(found), frame) << frame;
+      EXPECT_GT(found->Data().EndFrame.toString().toInt(), frame) << frame;
+    }
   }
-  const int32_t top = std::max(*starts.rbegin(), *ends.rbegin());
-  for (int32_t frame = -2; frame <= top + 2; ++frame) {
-    ASSERT_EQ(FindSubStart(index, index.SubCount, frame), starts.contains(frame)) << frame;
-    ASSERT_EQ(FindSubEnd(index, index.SubCount, frame), ends.contains(frame)) << frame;
+  // Between the entries: a frame that no entry covers finds none.
+  std::sort(entries.begin(), entries.end());
+  int32_t coveredTo = entries.front().first;
+  int gaps = 0;
+  for (const auto& [start, end] : entries) {
+    for (int32_t frame = coveredTo; frame < start; ++frame) {
+      ASSERT_EQ(index.Cover.Covering(frame), nullptr) << frame;
+      ++gaps;
+    }
+    coveredTo = std::max(coveredTo, end);
   }
+  EXPECT_EQ(index.Cover.Covering(coveredTo), nullptr);
+  EXPECT_EQ(index.Cover.Covering(entries.front().first - 1), nullptr);
+  EXPECT_GT(gaps, 1000);
 }
 
 // The entry that covers a frame, as the cover finds it over the list's own
@@ -155,15 +177,23 @@ TEST(SubIndex, TheCoverFindsWhatAScanOfTheFileFinds) {
   }
 }
 
-TEST(SubIndex, SearchLooksOnlyAtTheFirstCountPositions) {
+TEST(SubIndex, AnIndexOfNoEntriesCoversNoFrame) {
+  SubFiles files;
+  TSubtitleStore store("CP1252");
+  store.LoadSubFile(files.Write("m.sub", FrameFile({{0, 50}, {100, 150}})), nullptr);
   TSubIndex index;
-  index.SubStarts = {300, 200, 100};
-  index.SubEnds = {350, 250, 150};
-  index.SubCount = 3;
-  EXPECT_TRUE(FindSubStart(index, 3, 100));
-  EXPECT_FALSE(FindSubStart(index, 2, 100));
-  EXPECT_FALSE(FindSubEnd(index, 0, 350));
-  EXPECT_FALSE(FindSubStart(TSubIndex{}, 0, 0));
+  const std::vector<int32_t> none{-1, -1, -1};
+  EXPECT_EQ(CoveredStarts(index, {-1, 0, 100}), none);
+  BuildSubIndex(store.SubList(), "m.sub", index);
+  EXPECT_EQ(CoveredStarts(index, {-1, 0, 100}), (std::vector<int32_t>{-1, 0, 100}));
+  // A name the list has not read leaves nothing of the file indexed before.
+  BuildSubIndex(store.SubList(), "x.sub", index);
+  EXPECT_EQ(index.SubCount, 0);
+  EXPECT_EQ(CoveredStarts(index, {-1, 0, 100}), none);
+  BuildSubIndex(store.SubList(), "m.sub", index);
+  index.Clear();
+  EXPECT_EQ(index.SubCount, 0);
+  EXPECT_EQ(CoveredStarts(index, {-1, 0, 100}), none);
 }
 
 TEST(FindSub, FirstFromTheHeadByFileNameAndStartText) {
@@ -250,8 +280,8 @@ TEST_F(Pairing, LastMatchingFileInListOrderIsPaired) {
   store.SelectPairedSub(movies, subs);
   EXPECT_EQ(subs.Selected, 1);
   EXPECT_EQ(store.CurSubFile(), "Matrix.txt");
-  EXPECT_EQ(Positions(store.Index().SubStarts, store.Index().SubCount),
-            (std::vector<int32_t>{50, 30}));
+  EXPECT_EQ(store.Index().SubCount, 2);
+  EXPECT_EQ(CoveredStarts(store.Index(), {10, 30, 50}), (std::vector<int32_t>{-1, 30, 50}));
   EXPECT_TRUE(store.DataSub().Line1.isEmpty());
 }
 

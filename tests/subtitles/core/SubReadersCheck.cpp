@@ -88,11 +88,15 @@ std::string CheckOneReader(std::string_view input, bool timeBased, TSubReadPath 
   if (static_cast<std::size_t>(index.SubCount) != list.Size()) {
     return std::string(reader) + "index count differs from the entries";
   }
+  // An entry due at its start frame is found there: it, or one of the same
+  // start later in the file.
   for (const ListRecordSub* n = list.Head(); n; n = n->Next) {
     const DataRecordSub d = n->Record();
-    if (!FindSubStart(index, index.SubCount, d.StartFrame.toInt()) ||
-        !FindSubEnd(index, index.SubCount, d.EndFrame.toInt())) {
-      return std::string(reader) + "an entry is not found in the index";
+    const int32_t start = d.StartFrame.toInt();
+    if (d.StartFrame != QString::number(start) || d.EndFrame.toInt() <= start) continue;
+    const ListRecordSub* found = index.Cover.Covering(start);
+    if (!found || found->Data().StartFrame.toString() != d.StartFrame) {
+      return std::string(reader) + "an entry is not found in the index: " + Describe(d);
     }
   }
   return std::string();

@@ -9,6 +9,6 @@
 // the program's own kinds are a normal outcome), each with its shortcuts and
 // byte by byte, and checks that both ways agree, that every entry has its two
 // numbers and only text characters, and that the index built from them finds
-// every entry. Returns a description of the first property broken, or an
-// empty text.
+// every entry that can be due at its start frame. Returns a description of the
+// first property broken, or an empty text.
 std::string CheckSubReaders(std::string_view input);

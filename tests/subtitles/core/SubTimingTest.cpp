@@ -53,10 +53,10 @@ std::vector<QString> ShownAt(Paired& subs, int32_t position, double rate = 25, i
   player.position = position;
   player.frameRate = rate;
   std::vector<QString> drawn;
-  ShowSubAt(player, msPerFrame, subs.store, [&] {
+  if (ShowSubAt(player, msPerFrame, subs.store)) {
     const DataRecordSub& d = subs.store.DataSub();
     drawn.push_back(d.Line1 + "|" + d.Line2 + "|" + d.Line3);
-  });
+  }
   return drawn;
 }
 
@@ -122,11 +122,11 @@ TEST(SubTiming, AnEntryIsTakenAwayOneToFiveFramesBeforeItsEnd) {
     subs.store.DataSub().Line1 = QStringLiteral("bye");
     FakePlayer player;
     player.position = 3960;
-    int wipes = 0;
     const bool inWindow = end <= 104;
-    EXPECT_EQ(HideSubAt(player, 40, subs.store, [&wipes] { ++wipes; }), inWindow) << end;
-    EXPECT_EQ(wipes, inWindow ? 1 : 0) << end;
+    EXPECT_EQ(HideSubAt(player, 40, subs.store), inWindow) << end;
     EXPECT_EQ(subs.store.DataSub().Line1.isEmpty(), inWindow) << end;
+    // Once: with nothing on screen there is nothing more to take away.
+    EXPECT_FALSE(HideSubAt(player, 40, subs.store)) << end;
   }
 }
 
@@ -141,9 +141,8 @@ TEST(SubTiming, FramesComeFromTheExactPositionNotWholeMilliseconds) {
   player.position = 1501;
   player.seconds = 36 * 1001 / 24000.0;
   EXPECT_EQ(SubFrameAt(player, 42), 36);
-  std::vector<QString> drawn;
-  ShowSubAt(player, 42, subs.store, [&] { drawn.push_back(subs.store.DataSub().Line1); });
-  EXPECT_EQ(drawn, (std::vector<QString>{"on time"}));  // s - 5
+  EXPECT_TRUE(ShowSubAt(player, 42, subs.store));  // s - 5
+  EXPECT_EQ(subs.store.DataSub().Line1, "on time");
 }
 
 TEST(SubTiming, AJumpShowsTheEntryThatCoversTheNewPosition) {
@@ -216,8 +215,8 @@ TEST(SubTiming, OverlapsNestedEmptyAndReversedEntriesFollowTheCoveringRule) {
       for (int32_t frame = 0; frame <= 900; frame += step) {
         player.position = frame * 40;
         // The two ticks come in no fixed order.
-        const auto show = [&] { ShowSubAt(player, 40, subs.store, [&changes] { ++changes; }); };
-        const auto hide = [&] { HideSubAt(player, 40, subs.store, [&changes] { ++changes; }); };
+        const auto show = [&] { changes += ShowSubAt(player, 40, subs.store); };
+        const auto hide = [&] { changes += HideSubAt(player, 40, subs.store); };
         if (frame % 2) {
           show();
           hide();
