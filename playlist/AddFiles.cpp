@@ -18,14 +18,8 @@ class TDiskFiles : public IAddFileSystem {
   }
   void CheckSubFile(const QString& path) override { ::CheckSubFile(path); }
   void LoadSubFile(const QString& path) override { loadSubFile_(path); }
-  bool RefusedWhole(const std::exception_ptr& error) const override {
-    try {
-      std::rethrow_exception(error);
-    } catch (const ESubFileTooLarge&) {
-      return true;
-    } catch (...) {
-      return false;
-    }
+  bool RefusedWhole(const std::exception& error) const override {
+    return dynamic_cast<const ESubFileTooLarge*>(&error) != nullptr;
   }
 
  private:

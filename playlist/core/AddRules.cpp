@@ -26,10 +26,13 @@ bool AddSubtitle(const TAddLists& lists, const QString& name, IAddFileSystem& fi
     files.CheckSubFile(lists.ChosenPath);
     outcome.SubtitleAdded = name;
     files.LoadSubFile(lists.ChosenPath);
-  } catch (...) {
+  } catch (const std::exception& e) {
     outcome.Error = std::current_exception();
     // ... and so is one that grows over the size limit while it is read.
-    if (files.RefusedWhole(outcome.Error)) outcome.SubtitleAdded.clear();
+    if (files.RefusedWhole(e)) outcome.SubtitleAdded.clear();
+    return false;
+  } catch (...) {
+    outcome.Error = std::current_exception();
     return false;
   }
   return true;
@@ -71,15 +74,16 @@ TAddOutcome AddChosenFile(const TAddLists& lists, IAddFileSystem& files) {
     AddMovie(lists, name, files, outcome);
   }
 
-  // The selections follow the navigator's entry as it now stands (none after
-  // an AVI file was renamed): its entry in its own list, the partner's last
-  // entry that pairs with it.
+  // The selections follow the navigator's entry: its entry in its own list,
+  // the partner's last entry that pairs with it. A renamed AVI file's old name
+  // is listed nowhere, so it selects nothing here (its new entry is selected
+  // above).
   const QStringList& own = isSubtitle ? lists.Subtitles : lists.VideoFiles;
   const QStringList& partner = isSubtitle ? lists.VideoFiles : lists.Subtitles;
   const QString added = isSubtitle ? outcome.SubtitleAdded : outcome.Movie ? outcome.Movie->MovFileName : QString();
   TAddSelection& ownSelection = isSubtitle ? outcome.SubtitleSelection : outcome.VideoSelection;
   TAddSelection& partnerSelection = isSubtitle ? outcome.VideoSelection : outcome.SubtitleSelection;
-  if (!outcome.RereadNavigator && (own.contains(name) || added == name)) {
+  if (own.contains(name) || added == name) {
     ownSelection = name;
     const int paired = PairedEntry(partner, name);
     if (paired >= 0) partnerSelection = partner.at(paired);

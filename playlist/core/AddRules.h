@@ -32,7 +32,7 @@ class IAddFileSystem {
   // Whether an error LoadSubFile raised refuses the file whole, so that its
   // name leaves the list again (one that grew over the size limit while it
   // was read); after any other the name stays listed.
-  virtual bool RefusedWhole(const std::exception_ptr& error) const = 0;
+  virtual bool RefusedWhole(const std::exception& error) const = 0;
 };
 
 // The lists an Add works on.

@@ -52,14 +52,8 @@ class FakeDisk : public IAddFileSystem {
     if (read->second == TRead::GrowsOverTheLimit) throw EGrewOverLimit();
     throw EInOutError(QStringLiteral("Disk read error"));
   }
-  bool RefusedWhole(const std::exception_ptr& error) const override {
-    try {
-      std::rethrow_exception(error);
-    } catch (const EGrewOverLimit&) {
-      return true;
-    } catch (...) {
-      return false;
-    }
+  bool RefusedWhole(const std::exception& error) const override {
+    return dynamic_cast<const EGrewOverLimit*>(&error) != nullptr;
   }
 };
 
