@@ -8,6 +8,7 @@
 #include "platform/FileListBox.h"
 #include "playlist/OpenForm.h"
 #include "playlist/core/LoadSequence.h"
+#include "playlist/core/SubPairing.h"
 #include "playlist/SubtitleTimers.h"
 #include "windows/NormalScreen.h"
 #include "windows/VideoTarget.h"
@@ -72,14 +73,13 @@ constexpr std::size_t kBusyIndexEntries = 100000;
 }  // namespace
 
 void TOpenForm::SelectPairedSub(TFileListBox& movies, TFileListBox& subs) {
-  const TFileListState movieState{movies.Items(), movies.ItemIndex()};
-  TFileListState subState{subs.Items(), subs.ItemIndex()};
+  const int paired = PairedSubEntry({movies.Items(), movies.ItemIndex()}, subs.Items());
   // The index of a long subtitle file takes seconds to build (millions of
   // entries); a short one, too short a moment to show anything.
   BusyCursor busy;
   if (Subs.SubList().Size() >= kBusyIndexEntries) busy.ShowNow();
-  Subs.SelectPairedSub(movieState, subState);
-  subs.SetItemIndex(subState.Selected);
+  Subs.SelectSubFile(subs.Item(paired));
+  subs.SetItemIndex(paired);
 }
 
 void TOpenForm::PlaySelected() {

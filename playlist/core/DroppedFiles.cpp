@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/StripExt.h"
+#include "playlist/core/SubPairing.h"
 
 QStringList DroppedFiles(const QList<QUrl>& urls) {
   QStringList files;
@@ -12,11 +13,7 @@ QStringList DroppedFiles(const QList<QUrl>& urls) {
     const QFileInfo file(url.toLocalFile());
     if (file.isFile()) files.push_back(file.absoluteFilePath());
   }
-  const auto isSubtitle = [](const QString& path) {
-    const QString key = ExtensionKey(path);
-    return key == QLatin1String(".SUB") || key == QLatin1String(".TXT");
-  };
-  std::stable_partition(files.begin(), files.end(), [&](const QString& p) { return !isSubtitle(p); });
+  std::stable_partition(files.begin(), files.end(), [](const QString& p) { return !IsSubtitleName(p); });
   return files;
 }
 

@@ -1,6 +1,6 @@
 #include "playlist/core/MovieList.h"
 
-#include "platform/core/StripExt.h"
+#include "playlist/core/SubPairing.h"
 
 void AddMov(TMovList& list, const DataRecordMov& data) {
   list.nodes_.push_back(ListRecordMov{data, list.head_});
@@ -15,8 +15,10 @@ const ListRecordMov* FindMovByName(const TMovList& list, const QString& name) {
 }
 
 QString MovieOfSubFile(const TMovList& list, const QString& subFileName) {
-  const ListRecordMov* movie = FindMovByName(list, StripExt(subFileName));
-  return movie ? movie->Data.MovFilePath : QString();
+  for (const ListRecordMov* node = list.Head(); node; node = node->Next) {
+    if (SameBaseName(node->Data.MovFileName, subFileName)) return node->Data.MovFilePath;
+  }
+  return QString();
 }
 
 const ListRecordMov* FindMovByFileName(const TMovList& list, const QString& fileName) {

@@ -42,7 +42,7 @@ void AddMov(TMovList& list, const DataRecordMov& data);
 const ListRecordMov* FindMovByName(const TMovList& list, const QString& name);
 
 // The path of the movie a subtitle file belongs to: the first movie from the
-// head named like the file less its extension; an empty text if none.
+// head that pairs with it (SubPairing.h); an empty text if none.
 QString MovieOfSubFile(const TMovList& list, const QString& subFileName);
 
 // The same search on MovFileName.

@@ -110,17 +110,13 @@ void TSubtitleStore::SetSubRate(int32_t msPerFrame, double frameRate) {
   rate_.FrameRate = frameRate;
 }
 
-void TSubtitleStore::SelectPairedSub(const TFileListState& movies, TFileListState& subs) {
+void TSubtitleStore::SelectSubFile(const QString& subFileName) {
   EmptyLines();
-  const int paired = PairedSubEntry(movies, subs.Items);
-  if (paired < 0) {
-    subs.Selected = -1;
-    curSubFile_.clear();
+  curSubFile_ = subFileName;
+  if (curSubFile_.isEmpty()) {
     index_.Clear();
     return;
   }
-  subs.Selected = paired;
-  curSubFile_ = subs.Items.at(paired);
   BuildSubIndex();
 }
 

@@ -13,7 +13,6 @@
 #include "subtitles/core/SubEncoding.h"
 #include "subtitles/core/SubIndex.h"
 #include "subtitles/core/SubList.h"
-#include "subtitles/core/SubPairing.h"
 #include "subtitles/core/SubRate.h"
 
 class TSubtitleStore {
@@ -45,11 +44,11 @@ class TSubtitleStore {
   // Sets the frame duration and the exact rate directly.
   void SetSubRate(int32_t msPerFrame, double frameRate);
 
-  // Pairs the selected movie with its subtitle file: the paired entry becomes
-  // the one selected in subs, CurSubFile its name, and the index is built from
-  // it. When none pairs, subs loses its selection, CurSubFile and the index are
-  // emptied. Either way the lines of DataSub are emptied.
-  void SelectPairedSub(const TFileListState& movies, TFileListState& subs);
+  // Makes the named subtitle file (the play list's entry that pairs with the
+  // loaded movie) the one shown: CurSubFile becomes the name and the index is
+  // built from it. An empty name, when none pairs, empties CurSubFile and the
+  // index. Either way the lines of DataSub are emptied.
+  void SelectSubFile(const QString& subFileName);
   // Builds the index from SubList's newest reading of CurSubFile.
   void BuildSubIndex();
 

@@ -1,5 +1,6 @@
-// Adding files from the navigator: every outcome, in one sequence of Adds on a
-// temporary folder, checking the lists, the records, the disk and the selections.
+// Adding files from the navigator through the list boxes: a sequence of Adds on
+// a temporary folder, checking the lists, the records, the disk and the
+// selections, and the errors of reading a subtitle file.
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,9 @@ class AddFilesTest : public testing::Test {
   std::vector<QString> loaded_;
 };
 
-TEST_F(AddFilesTest, EveryOutcome) {
+// The rules are checked over a fake disk (tests/playlist/core); here the boxes,
+// the message box and the disk take what they say.
+TEST_F(AddFilesTest, AddsOnARealDisk) {
   struct Step {
     const char* pick;
     bool movieAdded;
@@ -55,28 +58,16 @@ TEST_F(AddFilesTest, EveryOutcome) {
   };
   const QStringList m = {"Matrix.mpg"};
   const QStringList mc = {"clip.mpeg", "Matrix.mpg"};
-  const QStringList mca = {"clip.mpeg", "Matrix.asf", "Matrix.mpg"};
   const Step steps[] = {
       // A subtitle file before its movie: refused, nothing listed.
       {"Matrix.sub", false, kUnpairedSubtitleMessage, {}, {}, "", ""},
       // An AVI file becomes .mpg on disk and is listed under the new name.
       {"Matrix.AVI", true, "", m, {}, "Matrix.mpg", ""},
-      // Listed already: refused silently, its entry selected.
-      {"Matrix.mpg", false, "", m, {}, "Matrix.mpg", ""},
-      // Pairing is case-sensitive.
-      {"matrix.sub", false, kUnpairedSubtitleMessage, m, {}, "Matrix.mpg", ""},
       {"Matrix.sub", false, "", m, {"Matrix.sub"}, "Matrix.mpg", "Matrix.sub"},
-      {"Matrix.txt", false, "", m, {"Matrix.sub", "Matrix.txt"}, "Matrix.mpg", "Matrix.txt"},
       // .mpeg keeps its name; a movie without subtitles clears that selection.
-      {"clip.mpeg", true, "", mc, {"Matrix.sub", "Matrix.txt"}, "clip.mpeg", ""},
-      // A movie whose subtitle file is listed selects it.
-      {"Matrix.asf", true, "", mca, {"Matrix.sub", "Matrix.txt"}, "Matrix.asf", "Matrix.txt"},
+      {"clip.mpeg", true, "", mc, {"Matrix.sub"}, "clip.mpeg", ""},
       // The .mpg name exists already: no rename, nothing listed.
-      {"Dup.avi", false, kRenameFailedMessage, mca, {"Matrix.sub", "Matrix.txt"}, "Matrix.asf", ""},
-      // ".subx" has the subtitle key ".SUB".
-      {"Lone.subx", false, kUnpairedSubtitleMessage, mca, {"Matrix.sub", "Matrix.txt"}, "Matrix.asf", ""},
-      // Nothing chosen in the navigator: nothing happens.
-      {"", false, "", mca, {"Matrix.sub", "Matrix.txt"}, "Matrix.asf", ""},
+      {"Dup.avi", false, kRenameFailedMessage, mc, {"Matrix.sub"}, "clip.mpeg", ""},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.pick);
@@ -87,6 +78,10 @@ TEST_F(AddFilesTest, EveryOutcome) {
     EXPECT_EQ(subtitles_.Items(), step.subtitles);
     EXPECT_EQ(videos_.SelectedName(), step.videoSelected);
     EXPECT_EQ(subtitles_.SelectedName(), step.subtitleSelected);
+    // The folder is read again after the rename, which leaves the navigator without a choice.
+    if (QByteArray(step.pick) == "Matrix.AVI") {
+      EXPECT_EQ(navigator_.ItemIndex(), -1);
+    }
   }
 
   // The disk: the AVI file moved to its .mpg name, the refused one untouched.
@@ -104,12 +99,7 @@ TEST_F(AddFilesTest, EveryOutcome) {
   EXPECT_EQ(matrix->Data.MovFilePath, dir_.filePath("Matrix.mpg"));
   ASSERT_NE(FindMovByFileName(movies_, "clip.mpeg"), nullptr);
   EXPECT_EQ(FindMovByFileName(movies_, "clip.mpeg")->Data.MovFilePath, dir_.filePath("clip.mpeg"));
-  EXPECT_EQ(loaded_, (std::vector<QString>{dir_.filePath("Matrix.sub"), dir_.filePath("Matrix.txt")}));
-}
-
-TEST_F(AddFilesTest, AfterTheRenameTheNavigatorHasNoSelection) {
-  EXPECT_TRUE(Add("Matrix.AVI"));
-  EXPECT_EQ(navigator_.ItemIndex(), -1);
+  EXPECT_EQ(loaded_, std::vector<QString>{dir_.filePath("Matrix.sub")});
 }
 
 TEST_F(AddFilesTest, AFailedSubtitleReadingLeavesTheNameListed) {

@@ -77,6 +77,7 @@ TEST_F(PlayListTest, TheBusyCursorShowsWhileALongPairedFileIsIndexed) {
     const int shownBefore = BusyCursor::TimesShown();
     OpenForm->SelectPairedSub(*OpenForm->flbVideoFiles, *OpenForm->flbSubtitles);
     EXPECT_EQ(OpenForm->Subs.Index().SubCount, entries) << name;
+    EXPECT_EQ(OpenForm->flbSubtitles->SelectedName(), QString::fromLatin1(name) + ".sub");
     // A long list of entries shows it; the short one has too few to wait for.
     EXPECT_EQ(BusyCursor::TimesShown() - shownBefore, entries >= 100000 ? 1 : 0) << name;
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << name;

@@ -1,4 +1,4 @@
-// The index of the paired file, its searches, FindSub and the pairing.
+// The index of the paired file, its searches, FindSub and the choice of the paired file.
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,7 @@ TEST(SubIndex, EachEntryCoversItsStartUpToBeforeItsEnd) {
   SubFiles files;
   TSubtitleStore store("CP1252");
   store.LoadSubFile(files.Write("m.sub", FrameFile({{100, 150}, {200, 250}, {300, 350}})), nullptr);
-  TFileListState subs{{"m.sub"}};
-  store.SelectPairedSub({{"m.mpg"}, 0}, subs);
+  store.SelectSubFile("m.sub");
   EXPECT_EQ(store.Index().SubCount, 3);
   EXPECT_EQ(CoveredStarts(store.Index(), {99, 100, 149, 150, 199, 200, 249, 250, 300, 349, 350}),
             (std::vector<int32_t>{-1, 100, 100, -1, -1, 200, 200, -1, 300, 300, -1}));
@@ -70,8 +69,7 @@ TEST(SubIndex, NewestReadingOfAFileNameReplacesTheOlder) {
   store.LoadSubFile(files.Write("a/m.sub", FrameFile({{100, 150}, {200, 250}, {300, 350}})), nullptr);
   store.LoadSubFile(files.Write("other.sub", FrameFile({{1000, 1100}})), nullptr);
   store.LoadSubFile(files.Write("b/m.sub", FrameFile({{120, 170}, {220, 270}})), nullptr);
-  TFileListState subs{{"m.sub", "other.sub"}};
-  store.SelectPairedSub({{"m.mpg"}, 0}, subs);
+  store.SelectSubFile("m.sub");
   EXPECT_EQ(store.SubList().Size(), 6u);  // the list keeps every entry
   const std::vector<int32_t> frames{100, 120, 200, 220, 300, 1000};
   EXPECT_EQ(store.Index().SubCount, 2);
@@ -81,7 +79,7 @@ TEST(SubIndex, NewestReadingOfAFileNameReplacesTheOlder) {
   store.BuildSubIndex();
   EXPECT_EQ(store.Index().SubCount, 2);
   EXPECT_EQ(CoveredStarts(store.Index(), frames), (std::vector<int32_t>{-1, 120, -1, 220, -1, -1}));
-  store.SelectPairedSub({{"other.mpg"}, 0}, subs);
+  store.SelectSubFile("other.sub");
   EXPECT_EQ(store.Index().SubCount, 1);
   EXPECT_EQ(CoveredStarts(store.Index(), frames), (std::vector<int32_t>{-1, -1, -1, -1, -1, 1000}));
 }
@@ -94,8 +92,7 @@ TEST(SubIndex, EveryEntryOfARealSizedFileIsFoundWhereItIsDue) {
   TSubtitleStore store("CP1252");
   store.SetSubRate(40, 25);
   store.LoadSubFile(files.Write("film.srt", RealSizedTimeFile(5000)), nullptr);
-  TFileListState subs{{"film.srt"}};
-  store.SelectPairedSub({{"film.avi"}, 0}, subs);
+  store.SelectSubFile("film.srt");
   const TSubIndex& index = store.Index();
   ASSERT_EQ(index.SubCount, 5000);
   std::vector<std::pair<int32_t, int32_t>> entries;
@@ -151,8 +148,7 @@ TEST(SubIndex, TheCoverFindsWhatAScanOfTheFileFinds) {
     // Read twice: the newer reading is the one indexed.
     store.LoadSubFile(folder.Write(name, bytes), nullptr);
     store.LoadSubFile(folder.Write(name, bytes), nullptr);
-    TFileListState subs{{name}};
-    store.SelectPairedSub({{"film.avi"}, 0}, subs);
+    store.SelectSubFile(name);
     struct Entry {
       int32_t start, end;
       const ListRecordSub* node;
@@ -263,41 +259,27 @@ TEST(AddSub, CopiesTheRecordToANewHead) {
   EXPECT_EQ(list.Head()->Next->Next, nullptr);
 }
 
-class Pairing : public testing::Test {
- protected:
-  Pairing() {
-    store.LoadSubFile(files.Write("Matrix.sub", FrameFile({{10, 20}})), nullptr);
-    store.LoadSubFile(files.Write("Matrix.txt", FrameFile({{30, 40}, {50, 60}})), nullptr);
-  }
+// Selecting the file that pairs with the loaded movie (which one does is the
+// play list's rule): its newest reading is indexed, and the old movie's
+// subtitle leaves the screen.
+TEST(SelectSubFile, IndexesTheNamedFileOrNone) {
   SubFiles files;
-  TSubtitleStore store{"CP1252"};
-  TFileListState movies{{"Alien.mpg", "Matrix.mpg"}, 1};
-  TFileListState subs{{"Matrix.sub", "Matrix.txt", "matrix.srt"}};
-};
-
-TEST_F(Pairing, LastMatchingFileInListOrderIsPaired) {
+  TSubtitleStore store("CP1252");
+  store.LoadSubFile(files.Write("Matrix.sub", FrameFile({{10, 20}})), nullptr);
+  store.LoadSubFile(files.Write("Matrix.txt", FrameFile({{30, 40}, {50, 60}})), nullptr);
   store.DataSub().Line1 = "previous movie";
-  store.SelectPairedSub(movies, subs);
-  EXPECT_EQ(subs.Selected, 1);
+  store.SelectSubFile("Matrix.txt");
   EXPECT_EQ(store.CurSubFile(), "Matrix.txt");
   EXPECT_EQ(store.Index().SubCount, 2);
   EXPECT_EQ(CoveredStarts(store.Index(), {10, 30, 50}), (std::vector<int32_t>{-1, 30, 50}));
   EXPECT_TRUE(store.DataSub().Line1.isEmpty());
-}
 
-TEST_F(Pairing, MovieWithoutSubtitlesEmptiesSelectionFileAndIndex) {
-  store.SelectPairedSub(movies, subs);
   store.DataSub().Line1 = "on screen";
-  movies.Selected = 0;  // Alien: nothing pairs ("matrix.srt" differs in case anyway)
-  store.SelectPairedSub(movies, subs);
-  EXPECT_EQ(subs.Selected, -1);
+  store.SelectSubFile(QString());  // a movie that nothing pairs with
   EXPECT_TRUE(store.CurSubFile().isEmpty());
   EXPECT_EQ(store.Index().SubCount, 0);
+  EXPECT_EQ(store.Index().Cover.Covering(10), nullptr);
   EXPECT_TRUE(store.DataSub().Line1.isEmpty());
-  movies.Selected = -1;  // no movie selected pairs nothing either
-  subs.Selected = 2;
-  store.SelectPairedSub(movies, subs);
-  EXPECT_EQ(subs.Selected, -1);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ std::string FrameLine(int start, int end, const char* text) {
   return line;
 }
 
-// A subtitle store with one file read and paired with movie.mpg.
+// A subtitle store with one file read and selected as the movie's.
 class Paired {
  public:
   explicit Paired(const std::string& bytes, const char* name = "movie.sub") {
@@ -37,8 +37,7 @@ class Paired {
     file.close();
     store.SetSubRate(40, 25);
     store.LoadSubFile(path, nullptr);
-    TFileListState subs{{QString::fromLatin1(name)}, -1};
-    store.SelectPairedSub({{QStringLiteral("movie.mpg")}, 0}, subs);
+    store.SelectSubFile(QString::fromLatin1(name));
     EXPECT_EQ(store.CurSubFile(), QString::fromLatin1(name));
   }
   TSubtitleStore store;
