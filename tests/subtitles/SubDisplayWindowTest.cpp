@@ -32,8 +32,7 @@ class SubDisplayWindow : public testing::Test {
     file.close();
     subs.SetSubRate(40, 25);
     subs.LoadSubFile(path, nullptr);
-    TFileListState files{{QStringLiteral("movie.sub")}, -1};
-    subs.SelectPairedSub({{QStringLiteral("movie.mpg")}, 0}, files);
+    subs.SelectSubFile(QStringLiteral("movie.sub"));
     player.SetEnabledButtons(PlayingButtons);
   }
 
