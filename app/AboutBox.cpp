@@ -3,16 +3,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/ProgramPicture.h"
 #include "platform/FormControls.h"
 #include "platform/FormFont.h"
 #include "platform/Panel.h"
-#include "app/ProgramPicture.h"
 
 TAboutBox* AboutBox = nullptr;
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("About"));
   setFont(FormFont());

@@ -9,9 +9,9 @@
 #include "app/AboutBox.h"
 #include "app/MainForm.h"
 #include "app/MenuItems.h"
+#include "platform/ErrorBox.h"
 #include "platform/Panel.h"
 #include "platform/core/PlayerState.h"
-#include "platform/ErrorBox.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "windows/BringForward.h"
@@ -81,4 +81,3 @@ void TMainForm::mnAboutClick() { AboutBox->exec(); }
 
 void TMainForm::mnFullScreenClick() { ToggleFullScreen(); }
 void TMainForm::pnFullScreenClick() { ToggleFullScreen(); }
-

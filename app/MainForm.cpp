@@ -1,8 +1,8 @@
 #include "app/MainForm.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -12,13 +12,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/MenuShortcuts.h"
+#include "platform/ErrorBox.h"
 #include "platform/FacePalette.h"
 #include "platform/FormControls.h"
 #include "platform/FormFont.h"
-#include "app/MenuShortcuts.h"
 #include "platform/Panel.h"
 #include "platform/core/PlayerState.h"
-#include "platform/ErrorBox.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -44,9 +44,9 @@ QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, QPoi
 const QStringList kLeftCaptions = {QStringLiteral("Status:"), QStringLiteral("Current Time:"),
                                    QStringLiteral("Current Frame:"), QStringLiteral("Total Time:"),
                                    QStringLiteral("Total Frames:")};
-const QStringList kLeftValues = {QStringLiteral("Not Ready"), QStringLiteral("Stopped"),
-                                 QStringLiteral("Playing"),   QStringLiteral("Seeking"),
-                                 QStringLiteral("Paused"),    QStringLiteral("Loading"),
+const QStringList kLeftValues = {QStringLiteral("Not Ready"),  QStringLiteral("Stopped"),
+                                 QStringLiteral("Playing"),    QStringLiteral("Seeking"),
+                                 QStringLiteral("Paused"),     QStringLiteral("Loading"),
                                  QStringLiteral("0596:31:23"), QStringLiteral("999999999")};
 const QStringList kRightCaptions = {QStringLiteral("Frames/Sec:"), QStringLiteral("Resolution:"),
                                     QStringLiteral("KB/Sec:")};
@@ -79,10 +79,9 @@ TPanel* MakeToggle(QWidget* parent, const char* name, const QString& caption, QP
 }  // namespace
 
 TMainForm::TMainForm(const TMediaPlayerOptions& options, QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                      Qt::WindowCloseButtonHint) {
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("ZEMBA Video Player 2"));
   CreateMenu();

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 
 #include "app/MainForm.h"
+#include "app/core/ReadOuts.h"
 #include "platform/Panel.h"
 #include "platform/core/PlayerState.h"
-#include "app/core/ReadOuts.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 

@@ -25,8 +25,7 @@ TMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
   return menu;
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
-                 QKeySequence shortcut = {}) {
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, QKeySequence shortcut = {}) {
   QAction* item = menu->addAction(caption);
   item->setObjectName(QLatin1String(name));
   if (!shortcut.isEmpty()) {
@@ -76,13 +75,12 @@ void TMainForm::CreateMenu() {
   mnDisplaymode = AddSubmenu(mnExtras, "mnDisplaymode", QStringLiteral("Display mode"));
   mnDisModTime =
       AddCheckItem(mnDisplaymode, "mnDisModTime", QStringLiteral("Time"), CtrlAlt(Qt::Key_T), true);
-  mnDisModFrames = AddCheckItem(mnDisplaymode, "mnDisModFrames", QStringLiteral("Frames"),
-                                CtrlAlt(Qt::Key_F), false);
+  mnDisModFrames =
+      AddCheckItem(mnDisplaymode, "mnDisModFrames", QStringLiteral("Frames"), CtrlAlt(Qt::Key_F), false);
   MakeRadioItems({mnDisModTime, mnDisModFrames});
   mnJumpTo = AddSubmenu(mnExtras, "mnJumpTo", QStringLiteral("Jump To"));
   mnJumpTime = AddCheckItem(mnJumpTo, "mnJumpTime", QStringLiteral("Time"), Ctrl(Qt::Key_T), false);
-  mnJumpFrame =
-      AddCheckItem(mnJumpTo, "mnJumpFrame", QStringLiteral("Frame"), Ctrl(Qt::Key_F), false);
+  mnJumpFrame = AddCheckItem(mnJumpTo, "mnJumpFrame", QStringLiteral("Frame"), Ctrl(Qt::Key_F), false);
   N2 = AddSeparator(mnExtras, "N2");
   mnPlayback = AddSubmenu(mnExtras, "mnPlayback", QStringLiteral("Playback"));
   mnPlay = AddItem(mnPlayback, "mnPlay", QStringLiteral("Play"), Plain(Qt::Key_Z));
@@ -93,25 +91,20 @@ void TMainForm::CreateMenu() {
   N4 = AddSeparator(mnPlayback, "N4");
   mnBack5Sec = AddItem(mnPlayback, "mnBack5Sec", QStringLiteral("Back 5 seconds"), Plain(Qt::Key_L));
   mnFwd5Sec = AddItem(mnPlayback, "mnFwd5Sec", QStringLiteral("Fwd 5 seconds"), Plain(Qt::Key_R));
-  mnBack10Sec =
-      AddItem(mnPlayback, "mnBack10Sec", QStringLiteral("Back 10 seconds"), Ctrl(Qt::Key_L));
+  mnBack10Sec = AddItem(mnPlayback, "mnBack10Sec", QStringLiteral("Back 10 seconds"), Ctrl(Qt::Key_L));
   mnFwd10Sec = AddItem(mnPlayback, "mnFwd10Sec", QStringLiteral("Fwd 10 seconds"), Ctrl(Qt::Key_R));
   mnShuffle = AddCheckItem(mnExtras, "mnShuffle", QStringLiteral("Shuffle"), Ctrl(Qt::Key_S), false);
   N3 = AddSeparator(mnExtras, "N3");
-  mnShowSub =
-      AddCheckItem(mnExtras, "mnShowSub", QStringLiteral("Show Subtitles"), Plain(Qt::Key_S), true);
+  mnShowSub = AddCheckItem(mnExtras, "mnShowSub", QStringLiteral("Show Subtitles"), Plain(Qt::Key_S), true);
   mnShowSub->setEnabled(false);
   mnSubtitles = AddSubmenu(mnExtras, "mnSubtitles", QStringLiteral("Subtitles"));
   mnFontSub = AddItem(mnSubtitles, "mnFontSub", QStringLiteral("Font"), Ctrl(Qt::Key_N));
   mnColorSub = AddItem(mnSubtitles, "mnColorSub", QStringLiteral("Color"), Ctrl(Qt::Key_C));
-  mnBkColorSub =
-      AddItem(mnSubtitles, "mnBkColorSub", QStringLiteral("Background color"), Ctrl(Qt::Key_B));
+  mnBkColorSub = AddItem(mnSubtitles, "mnBkColorSub", QStringLiteral("Background color"), Ctrl(Qt::Key_B));
   // Ctrl+R belongs to "Fwd 10 seconds", which comes first in the menu; this
   // item is reached through the menu only.
-  mnTransparent =
-      AddCheckItem(mnSubtitles, "mnTransparent", QStringLiteral("Transparent"), {}, false);
-  mnPreviewSub =
-      AddCheckItem(mnSubtitles, "mnPreviewSub", QStringLiteral("Preview"), Ctrl(Qt::Key_P), false);
+  mnTransparent = AddCheckItem(mnSubtitles, "mnTransparent", QStringLiteral("Transparent"), {}, false);
+  mnPreviewSub = AddCheckItem(mnSubtitles, "mnPreviewSub", QStringLiteral("Preview"), Ctrl(Qt::Key_P), false);
 
   mnHelp = AddMenu(MainMenu, "mnHelp", QStringLiteral("&Help"));
   mnAbout = AddItem(mnHelp, "mnAbout", QStringLiteral("&About"), Ctrl(Qt::Key_A));

@@ -76,8 +76,8 @@ void TMainForm::mnFwd5SecClick() { Run(*this, TPlayerCommand::Fwd5Sec); }
 void TMainForm::mnBack10SecClick() { Run(*this, TPlayerCommand::Back10Sec); }
 void TMainForm::mnFwd10SecClick() { Run(*this, TPlayerCommand::Fwd10Sec); }
 
-void TMainForm::pbProgressMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/,
-                                    int x, int /*y*/) {
+void TMainForm::pbProgressMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, int x,
+                                    int /*y*/) {
   TMainPlayerWindow(*this).Commands().BarPressed(button, x, pbProgress->width());
 }
 

@@ -6,9 +6,9 @@
 #include <QProgressBar>
 
 #include "app/MainForm.h"
-#include "platform/core/PlayerState.h"
 #include "app/core/PlayerCommands.h"
 #include "app/core/ReadOuts.h"
+#include "platform/core/PlayerState.h"
 #include "windows/Resolution.h"
 
 using readouts::Piece;
@@ -31,8 +31,7 @@ void TMainForm::ShowTotalTime() {
 void TMainForm::ShowCurrentFrame() {
   Label2->setText(QStringLiteral("Current Frame:"));
   CurPosition = mpVideoPlayer->Position();
-  lbCurrent->setText(
-      QString::number(FrameNumberOfMs(CurPosition, mpVideoPlayer->FrameRate(), MsPerFrame)));
+  lbCurrent->setText(QString::number(FrameNumberOfMs(CurPosition, mpVideoPlayer->FrameRate(), MsPerFrame)));
   pbProgress->setValue(CurPosition);
 }
 

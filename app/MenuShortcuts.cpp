@@ -44,8 +44,7 @@ bool OwnShortcutOf(QObject* receiver, const QWidget* owner, QKeyCombination key)
 
 }  // namespace
 
-TMenuShortcuts::TMenuShortcuts(QMenuBar* menu, QWidget* owner)
-    : QObject(menu), menu_(menu), owner_(owner) {
+TMenuShortcuts::TMenuShortcuts(QMenuBar* menu, QWidget* owner) : QObject(menu), menu_(menu), owner_(owner) {
   qApp->installEventFilter(this);
 }
 

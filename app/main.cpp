@@ -9,9 +9,9 @@
 
 #include "app/Forms.h"
 #include "app/MainForm.h"
+#include "app/core/QtTranslations.h"
 #include "app/desktop/DesktopLink.h"
 #include "app/desktop/ExitSignals.h"
-#include "app/core/QtTranslations.h"
 #include "platform/core/HeapArenas.h"
 
 int main(int argc, char** argv) {

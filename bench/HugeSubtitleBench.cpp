@@ -61,12 +61,10 @@ double CpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-const char* const kLines[] = {"Where are you?", "I told you, no.", "Wait for me!",
-                              "At the station", "That's all."};
+const char* const kLines[] = {"Where are you?", "I told you, no.", "Wait for me!", "At the station",
+                              "That's all."};
 
 // Entries of a film's rhythm at 25 frames a second, about 38.8 bytes each.
 std::string MakeFile(long entries) {

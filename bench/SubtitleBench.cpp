@@ -27,14 +27,13 @@ constexpr std::size_t kFileBytes = 20u << 20;
 const char* const kLatinLines[] = {"Where are you going?", "I told you, I don't know.",
                                    "Wait - listen to me!", "Twelve o'clock, at the station",
                                    "That's all, folks."};
-const char* const kCyrillicLines[] = {"Куда ты идёшь?", "Я же сказал: не знаю.",
-                                      "Подожди, послушай меня!", "В двенадцать, на вокзале",
-                                      "Вот и всё, друзья."};
+const char* const kCyrillicLines[] = {"Куда ты идёшь?", "Я же сказал: не знаю.", "Подожди, послушай меня!",
+                                      "В двенадцать, на вокзале", "Вот и всё, друзья."};
 
 std::string TimeText(long ms) {
   char text[32];
-  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld,%03ld", ms / 3600000, ms / 60000 % 60,
-                ms / 1000 % 60, ms % 1000);
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld,%03ld", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60,
+                ms % 1000);
   return text;
 }
 
@@ -50,8 +49,7 @@ std::string MakeFile(bool timeBased, const char* const* lines) {
     const char* second = lines[random() % 5];
     const bool twoLines = random() % 2;
     if (timeBased) {
-      bytes += std::to_string(i) + "\r\n" + TimeText(ms) + " --> " + TimeText(end) + "\r\n" + first +
-               "\r\n";
+      bytes += std::to_string(i) + "\r\n" + TimeText(ms) + " --> " + TimeText(end) + "\r\n" + first + "\r\n";
       if (twoLines) bytes += std::string(second) + "\r\n";
       bytes += "\r\n";
     } else {

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "platform/ErrorBox.h"
-#include "platform/core/Errors.h"
 #include "platform/FileListBox.h"
+#include "platform/core/Errors.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ bool ComesBefore(const QString& a, const QString& b) {
   return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
-QString CleanAbsolute(const QString& path) {
-  return QDir::cleanPath(QDir::current().absoluteFilePath(path));
-}
+QString CleanAbsolute(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
 
 bool CanOpen(const QString& path) {
   const QFileInfo info(path);
@@ -37,8 +35,7 @@ class IndentDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   void SetHeight(int pixels) { height_ = pixels; }
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem indented(option);
     indented.rect.setLeft(option.rect.left() + Indent(option, index));
     QStyledItemDelegate::paint(painter, indented, index);
@@ -130,7 +127,7 @@ void TDirectoryListBox::Fill() {
 
   // The chain from the root down to the current folder.
   QStringList chain;
-  for (QDir d(directory_);; ) {
+  for (QDir d(directory_);;) {
     chain.prepend(d.absolutePath());
     if (d.isRoot() || !d.cdUp()) break;
   }
@@ -160,13 +157,10 @@ void TDirectoryListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      OpenItem(currentRow());
-      return;
+    case Qt::Key_Enter: OpenItem(currentRow()); return;
     case Qt::Key_Backspace:
       if (currentDirIndex_ > 0) OpenItem(currentDirIndex_ - 1);
       return;
-    default:
-      QListWidget::keyPressEvent(event);
+    default: QListWidget::keyPressEvent(event);
   }
 }

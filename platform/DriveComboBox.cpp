@@ -1,8 +1,8 @@
 #include "platform/DriveComboBox.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAbstractItemView>
 #include <QDir>
 #include <QSignalBlocker>
 #include <QStorageInfo>
@@ -73,9 +73,8 @@ void TDriveComboBox::Reread() {
   const QSignalBlocker block(this);
   clear();
   QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
-  std::sort(volumes.begin(), volumes.end(), [](const QStorageInfo& a, const QStorageInfo& b) {
-    return a.rootPath() < b.rootPath();
-  });
+  std::sort(volumes.begin(), volumes.end(),
+            [](const QStorageInfo& a, const QStorageInfo& b) { return a.rootPath() < b.rootPath(); });
   for (const QStorageInfo& v : volumes) {
     if (!v.isValid() || !v.isReady() || findData(v.rootPath()) >= 0) continue;
     addItem(VolumeText(v.rootPath(), v.name()), v.rootPath());

@@ -23,8 +23,7 @@ void ShowStandardError(const QString& message);
 void SetErrorDisplaySink(std::function<void(const QString&)> sink);
 
 // What the box says when memory ran out.
-inline const QString kOutOfMemoryMessage =
-    QStringLiteral("There is not enough memory to do this");
+inline const QString kOutOfMemoryMessage = QStringLiteral("There is not enough memory to do this");
 
 // Runs a handler body; an error it raises ends it and is shown in the box.
 template <class Body>

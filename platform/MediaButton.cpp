@@ -100,7 +100,8 @@ QColor TMediaButton::FaceColour(bool enabled) const {
   option.icon = QIcon();
   option.text.clear();
   option.toolButtonStyle = Qt::ToolButtonIconOnly;
-  option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On | QStyle::State_HasFocus);
+  option.state &=
+      ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On | QStyle::State_HasFocus);
   option.state.setFlag(QStyle::State_Enabled, enabled);
   option.palette.setCurrentColorGroup(enabled ? QPalette::Active : QPalette::Disabled);
   QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);

@@ -21,7 +21,9 @@ double Contrast(const QColor& a, const QColor& b) {
 }
 
 QColor Mix(const QColor& a, const QColor& b, double shareOfA) {
-  const auto mix = [shareOfA](int x, int y) { return static_cast<int>(std::lround(x * shareOfA + y * (1 - shareOfA))); };
+  const auto mix = [shareOfA](int x, int y) {
+    return static_cast<int>(std::lround(x * shareOfA + y * (1 - shareOfA)));
+  };
   return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
 

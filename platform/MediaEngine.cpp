@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "platform/BusyCursor.h"
-#include "platform/core/Errors.h"
 #include "platform/MpvHandle.h"
 #include "platform/VideoRenderer.h"
+#include "platform/core/Errors.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ bool everyFormatForTests = false;
 QString DemuxerOptions() {
   QString options = QStringLiteral("protocol_whitelist=file");
   // Brackets keep the commas of the list inside one value.
-  if (!everyFormatForTests) options += QStringLiteral(",format_whitelist=[%1]").arg(QLatin1String(kMovieFormats));
+  if (!everyFormatForTests)
+    options += QStringLiteral(",format_whitelist=[%1]").arg(QLatin1String(kMovieFormats));
   return options;
 }
 
@@ -257,14 +258,11 @@ void MediaEngine::HandleEvent(const mpv_event& event) {
         case kDuration:
           if (isDouble && open_) duration_ = *static_cast<double*>(property->data);
           break;
-        case kEofReached:
-          eof_ = isFlag && *static_cast<int*>(property->data) != 0;
-          break;
+        case kEofReached: eof_ = isFlag && *static_cast<int*>(property->data) != 0; break;
         case kPause:
           if (isFlag) paused_ = *static_cast<int*>(property->data) != 0;
           break;
-        default:
-          break;
+        default: break;
       }
       break;
     }
@@ -300,8 +298,7 @@ void MediaEngine::HandleEvent(const mpv_event& event) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -376,13 +373,13 @@ void MediaEngine::Open(const QString& fileName) {
   const int refused = mpv_command(handle_->get(), load.data());
   if (refused < 0) {
     // Nothing was started: no event will come for it.
-    throw EMCIDeviceError(
-        QStringLiteral("Cannot open \"%1\": the playback engine refused it: %2").arg(path, MpvErrorText(refused)));
+    throw EMCIDeviceError(QStringLiteral("Cannot open \"%1\": the playback engine refused it: %2")
+                              .arg(path, MpvErrorText(refused)));
   }
   BusyCursor busy;
   load_ = std::make_unique<LoadWatch>();
-  const bool finished = WaitUntil([this] { return load_->restarted || load_->ended; },
-                                  kOpenDeadlineSeconds, busy);
+  const bool finished =
+      WaitUntil([this] { return load_->restarted || load_->ended; }, kOpenDeadlineSeconds, busy);
   if (!finished) {
     Command({"stop"});
     stuck_ = !WaitUntil([this] { return load_->ended; }, kStopDeadlineSeconds, busy);
@@ -447,21 +444,13 @@ QString MediaEngine::OpenFailure(const QString& path, int code, bool afterLoad) 
     why = QStringLiteral("the file is empty");
   } else {
     switch (code) {
-      case MPV_ERROR_UNKNOWN_FORMAT:
-        why = QStringLiteral("it is not a movie that can be played");
-        break;
+      case MPV_ERROR_UNKNOWN_FORMAT: why = QStringLiteral("it is not a movie that can be played"); break;
       case MPV_ERROR_NOTHING_TO_PLAY:
         why = QStringLiteral("it holds no picture or sound that can be played");
         break;
-      case MPV_ERROR_AO_INIT_FAILED:
-        why = QStringLiteral("there is no usable audio output");
-        break;
-      case MPV_ERROR_VO_INIT_FAILED:
-        why = QStringLiteral("there is no usable video output");
-        break;
-      case MPV_ERROR_LOADING_FAILED:
-        why = QStringLiteral("the file could not be read");
-        break;
+      case MPV_ERROR_AO_INIT_FAILED: why = QStringLiteral("there is no usable audio output"); break;
+      case MPV_ERROR_VO_INIT_FAILED: why = QStringLiteral("there is no usable video output"); break;
+      case MPV_ERROR_LOADING_FAILED: why = QStringLiteral("the file could not be read"); break;
       default:
         why = afterLoad ? QStringLiteral("there is no usable video or audio output for it")
                         : QStringLiteral("the engine reports: %1").arg(MpvErrorText(code));
@@ -535,8 +524,7 @@ void MediaEngine::Pause() {
       SetFlag("pause", false);
       paused_ = false;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

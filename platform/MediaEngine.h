@@ -8,8 +8,8 @@
 // movie, pause) is kept current from the engine's property updates, so reading
 // it never waits for the engine.
 
-#include <QObject>
 #include <QByteArray>
+#include <QObject>
 #include <QSize>
 #include <QString>
 #include <atomic>
@@ -152,8 +152,8 @@ class MediaEngine : public QObject {
   bool paused_ = true;
   bool seeking_ = false;
   bool eof_ = false;
-  bool stopped_ = true;   // the control's "stopped", as opposed to "paused"
-  bool atEnd_ = false;    // moved to the end by SeekToEnd
+  bool stopped_ = true;  // the control's "stopped", as opposed to "paused"
+  bool atEnd_ = false;   // moved to the end by SeekToEnd
   // How far the demuxer backs off before an exact seek; doubled while late.
   double demuxerOffset_ = 0;
   int lateSeekRetries_ = 0;

@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "platform/ErrorBox.h"
-#include "platform/core/FrameMath.h"
 #include "platform/MediaButton.h"
 #include "platform/MediaButtonIcons.h"
 #include "platform/MediaEngine.h"
 #include "platform/VideoRenderer.h"
+#include "platform/core/FrameMath.h"
 
 namespace {
 
@@ -33,16 +33,15 @@ int ErrorOf(MediaEngine::SeekResult result) {
 }
 
 int32_t To32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                   std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
 
 TMediaPlayer::TMediaPlayer(QWidget* parent, const TMediaPlayerOptions& options)
     : QWidget(parent),
-      engine_(std::make_unique<MediaEngine>(
-          MediaEngine::Options{options.audioOutput, options.probe})) {
+      engine_(std::make_unique<MediaEngine>(MediaEngine::Options{options.audioOutput, options.probe})) {
   setFocusPolicy(Qt::StrongFocus);
   connect(engine_.get(), &MediaEngine::Failed, this, &TMediaPlayer::Failed);
   connect(engine_.get(), &MediaEngine::PositionChanged, this, &TMediaPlayer::PositionChanged);
@@ -91,15 +90,11 @@ int64_t TMediaPlayer::ToMs(int64_t value) const {
   return value;
 }
 
-void TMediaPlayer::Seek(int32_t to) {
-  error_ = ErrorOf(engine_->Seek(ToMs(to)));
-}
+void TMediaPlayer::Seek(int32_t to) { error_ = ErrorOf(engine_->Seek(ToMs(to))); }
 
 void TMediaPlayer::Rewind() { Seek(0); }
 
-void TMediaPlayer::SeekToEnd() {
-  error_ = ErrorOf(engine_->SeekToEnd());
-}
+void TMediaPlayer::SeekToEnd() { error_ = ErrorOf(engine_->SeekToEnd()); }
 
 int32_t TMediaPlayer::Position() const {
   const int64_t ms = engine_->PositionMs();
@@ -249,7 +244,11 @@ void TMediaPlayer::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   // After the bar's own focus event, so that the button is what is heard.
   QMetaObject::invokeMethod(
-      this, [this] { if (hasFocus()) AnnounceButtonFocus(buttons_[focused_]); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        if (hasFocus()) AnnounceButtonFocus(buttons_[focused_]);
+      },
+      Qt::QueuedConnection);
 }
 
 void TMediaPlayer::paintEvent(QPaintEvent*) {

@@ -30,8 +30,7 @@ void ShowMessageError(const QString& text) {
 
 bool ConfirmYesNo(const QString& text) {
   if (ConfirmSink()) return ConfirmSink()(text);
-  return ExecMessageBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return ExecMessageBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void SetMessageBoxSinks(std::function<void(const QString&)> errorSink,

@@ -30,16 +30,13 @@ QRect DrawBevel(QPainter& painter, QRect rect, TBevelCut cut, const QPalette& pa
 // its caption and can be pressed.
 class PanelButtonAccessible : public QAccessibleWidget {
  public:
-  explicit PanelButtonAccessible(TPanel* panel)
-      : QAccessibleWidget(panel, QAccessible::Button) {}
+  explicit PanelButtonAccessible(TPanel* panel) : QAccessibleWidget(panel, QAccessible::Button) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return static_cast<TPanel*>(widget())->Caption();
     return QAccessibleWidget::text(t);
   }
-  QStringList actionNames() const override {
-    return QAccessibleWidget::actionNames() << pressAction();
-  }
+  QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
   void doAction(const QString& name) override {
     if (name == pressAction()) {
       emit static_cast<TPanel*>(widget())->Click();
@@ -117,8 +114,8 @@ void TPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   event->accept();
   if (click) emit Click();

@@ -4,8 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/core/Errors.h"
 #include "platform/MpvHandle.h"
+#include "platform/core/Errors.h"
 
 namespace {
 // Without a display the frames are still consumed, into a token image, so the
@@ -21,8 +21,7 @@ VideoRenderer::VideoRenderer(mpv_handle* handle, QObject* parent) : QObject(pare
   const int rc = mpv_render_context_create(&context_, handle, params);
   if (rc < 0) {
     context_ = nullptr;
-    throw EMCIDeviceError(
-        QStringLiteral("The video output could not be started: %1").arg(MpvErrorText(rc)));
+    throw EMCIDeviceError(QStringLiteral("The video output could not be started: %1").arg(MpvErrorText(rc)));
   }
   AllocateImage();
   mpv_render_context_set_update_callback(context_, &VideoRenderer::OnUpdate, this);

@@ -1,8 +1,8 @@
 #include "playlist/AddFiles.h"
 
-#include "platform/core/ExclusiveRename.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBoxes.h"
+#include "platform/core/ExclusiveRename.h"
 #include "playlist/core/MovieList.h"
 #include "subtitles/core/SubFile.h"
 
@@ -33,12 +33,14 @@ void Select(TFileListBox& list, const TAddSelection& selection) {
 
 }  // namespace
 
-bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles,
-              TMovList& movList, const std::function<void(const QString&)>& loadSubFile) {
+bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles, TMovList& movList,
+              const std::function<void(const QString&)>& loadSubFile) {
   TDiskFiles disk(loadSubFile);
-  const TAddOutcome outcome = AddChosenFile(
-      {{navigator.Items(), navigator.ItemIndex()}, navigator.FileName(), videoFiles.Items(), subtitles.Items()},
-      disk);
+  const TAddOutcome outcome = AddChosenFile({{navigator.Items(), navigator.ItemIndex()},
+                                             navigator.FileName(),
+                                             videoFiles.Items(),
+                                             subtitles.Items()},
+                                            disk);
   if (outcome.RereadNavigator) navigator.Reread();
   if (outcome.Movie) {
     AddMov(movList, *outcome.Movie);

@@ -16,5 +16,5 @@ class TMovList;
 // read (ESubFileTooLarge). A file that is no regular file or too large to be a
 // subtitle file is refused before it is listed. With nothing selected in the
 // navigator nothing is added.
-bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles,
-              TMovList& movList, const std::function<void(const QString&)>& loadSubFile);
+bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles, TMovList& movList,
+              const std::function<void(const QString&)>& loadSubFile);

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/FormControls.h"
-#include "platform/FormFont.h"
 #include "app/MainForm.h"
 #include "platform/DirectoryListBox.h"
 #include "platform/DriveComboBox.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
+#include "platform/FormControls.h"
+#include "platform/FormFont.h"
 
 TOpenForm* OpenForm = nullptr;
 

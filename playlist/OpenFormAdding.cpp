@@ -16,9 +16,9 @@ bool TOpenForm::AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFil
 }
 
 void TOpenForm::LoadSubFile(const QString& path) {
-  const TSubRateSources sources{[this](const QString& subFileName) { return MovieOfSubFile(MovList, subFileName); },
-                                *MainForm->mpVideoPlayer, *ResolutionForm->mpHelpPlayer,
-                                MainForm->MsPerFrame};
+  const TSubRateSources sources{
+      [this](const QString& subFileName) { return MovieOfSubFile(MovList, subFileName); },
+      *MainForm->mpVideoPlayer, *ResolutionForm->mpHelpPlayer, MainForm->MsPerFrame};
   // A long file (and measuring its movie's frame rate) holds the window up.
   BusyCursor busy;
   busy.ShowNow();

@@ -7,9 +7,9 @@
 #include "platform/BusyCursor.h"
 #include "platform/FileListBox.h"
 #include "playlist/OpenForm.h"
+#include "playlist/SubtitleTimers.h"
 #include "playlist/core/LoadSequence.h"
 #include "playlist/core/SubPairing.h"
-#include "playlist/SubtitleTimers.h"
 #include "windows/NormalScreen.h"
 #include "windows/VideoTarget.h"
 

@@ -9,10 +9,10 @@
 #include "app/MainForm.h"
 #include "platform/ErrorBox.h"
 #include "playlist/OpenForm.h"
+#include "playlist/SubtitleTimers.h"
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubStyleDialogs.h"
 #include "subtitles/SubtitleDisplay.h"
-#include "playlist/SubtitleTimers.h"
 #include "windows/SubtitleLayer.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/MainForm.h"
+#include "platform/ErrorBox.h"
 #include "platform/FacePalette.h"
 #include "platform/FormControls.h"
 #include "platform/FormFont.h"
-#include "app/MainForm.h"
 #include "platform/Panel.h"
-#include "platform/ErrorBox.h"
-#include "subtitles/core/SubLayout.h"
 #include "subtitles/SubPaintBox.h"
 #include "subtitles/SubStyleDialogs.h"
+#include "subtitles/core/SubLayout.h"
 
 TPreviewForm* PreviewForm = nullptr;
 
@@ -80,16 +80,16 @@ TPreviewForm::TPreviewForm(QWidget* parent)
 void TPreviewForm::CreateControls() {
   gbFontColor = MakeGroup(this, "gbFontColor", QStringLiteral("Font and Color"), {0, 0, 193, 81});
   btFontSub = MakeButton(gbFontColor, "btFontSub", QStringLiteral("Font"), {8, 32, 75, 25});
-  pnColorSub = MakeSwatch(gbFontColor, "pnColorSub", Qt::white, {104, 32, 73, 25},
-                          QStringLiteral("Text color"));
+  pnColorSub =
+      MakeSwatch(gbFontColor, "pnColorSub", Qt::white, {104, 32, 73, 25}, QStringLiteral("Text color"));
 
   gbBkColor = MakeGroup(this, "gbBkColor", QStringLiteral("Background color"), {200, 0, 169, 81});
   cbTransparent = new QCheckBox(QStringLiteral("Transparent"), gbBkColor);
   cbTransparent->setObjectName(QStringLiteral("cbTransparent"));
   // As wide as its caption needs in the desktop's font, so that it is not cut.
   cbTransparent->setGeometry(24, 24, std::max(81, cbTransparent->sizeHint().width()), 17);
-  pnBkColorSub = MakeSwatch(gbBkColor, "pnBkColorSub", Qt::black, {24, 48, 73, 25},
-                            QStringLiteral("Background color"));
+  pnBkColorSub =
+      MakeSwatch(gbBkColor, "pnBkColorSub", Qt::black, {24, 48, 73, 25}, QStringLiteral("Background color"));
 
   gbPreview = MakeGroup(this, "gbPreview", QStringLiteral("Preview"), {0, 88, 369, 161});
   pbPreviewSub = new TPaintBox(gbPreview, QStringLiteral("pbPreviewSub"));

@@ -38,8 +38,8 @@ class TPreviewForm : public QWidget {
   TColorDialog* cdBkColorSub = nullptr;
 
   // The style routines. A cancelled dialog changes nothing, not even the preview.
-  void DrawPreviewSub(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk,
-                      TPaintBox& box, bool transparent);
+  void DrawPreviewSub(const TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk, TPaintBox& box,
+                      bool transparent);
   void ChooseFontSub(TFontDialog& fd, const TColorDialog& cd, const TColorDialog& cdBk, TPaintBox& box,
                      bool transparent);
   void ChooseColorSub(const TFontDialog& fd, TColorDialog& cd, const TColorDialog& cdBk, TPanel& swatch,

@@ -2,9 +2,7 @@
 
 #include <QPainter>
 
-TPaintBox::TPaintBox(QWidget* parent, const QString& name) : QWidget(parent) {
-  setObjectName(name);
-}
+TPaintBox::TPaintBox(QWidget* parent, const QString& name) : QWidget(parent) { setObjectName(name); }
 
 void TPaintBox::Draw(const QColor& fill, const TSubPicture& picture) {
   fill_ = fill;

@@ -12,8 +12,7 @@ TSubDisplayState TSubtitleDisplay::State() const { return {Player, Subs, ShowSub
 
 void TSubtitleDisplay::Follow(TSubScreenChange change) const {
   switch (change) {
-    case TSubScreenChange::Unchanged:
-      return;
+    case TSubScreenChange::Unchanged: return;
     case TSubScreenChange::Paint: {
       if (!Style) return;
       const std::optional<TSubStyle> style = Style();

@@ -24,6 +24,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg dbus-daemon xvfb
   qt6-base-private-dev openbox x11-utils xdotool adwaita-qt6 qt6-gtk-platformtheme
+  clang-format
 )
 # Only for tools/check_package.sh: the package's lint, and the clean system root.
 PACKAGE_CHECK_PACKAGES=(

@@ -14,8 +14,7 @@
 
 TFullScreenForm* FullScreenForm = nullptr;
 
-TFullScreenForm::TFullScreenForm(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TFullScreenForm::TFullScreenForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("FullScreenForm"));
   // Its caption stays empty (no frame shows one); screen readers get a name.
   setAccessibleName(QStringLiteral("Full Screen"));
@@ -43,9 +42,7 @@ void TFullScreenForm::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TFullScreenForm::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-}
+void TFullScreenForm::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void TFullScreenForm::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = videowindow::EndsClick(this, pressed_, *event);

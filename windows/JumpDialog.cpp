@@ -5,13 +5,13 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/ErrorBox.h"
 #include "platform/FormFont.h"
 #include "platform/Panel.h"
-#include "platform/ErrorBox.h"
 
 TJumpDialog::TJumpDialog(QWidget* parent, const QString& name, const QString& caption)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(name);
   setWindowTitle(caption);
   setFont(FormFont());

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "platform/FormControls.h"
 #include "app/MainForm.h"
-#include "platform/Panel.h"
 #include "platform/ErrorBox.h"
+#include "platform/FormControls.h"
+#include "platform/Panel.h"
 #include "platform/core/IntConvert.h"
 #include "windows/core/JumpArithmetic.h"
 
@@ -50,8 +50,7 @@ TJumpFrameForm::TJumpFrameForm(QWidget* parent)
 
 void TJumpFrameForm::btJumpClick() {
   const int32_t frame = StrToInt(edFrame->text());
-  const int32_t position =
-      PositionOfFrame(frame, *MainForm->mpVideoPlayer, MainForm->MsPerFrame);
+  const int32_t position = PositionOfFrame(frame, *MainForm->mpVideoPlayer, MainForm->MsPerFrame);
   hide();
   FormClose();
   MainForm->JumpTo(position);

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/ButtonKeys.h"
-#include "platform/FormControls.h"
 #include "app/MainForm.h"
-#include "platform/Panel.h"
+#include "platform/ButtonKeys.h"
 #include "platform/ErrorBox.h"
+#include "platform/FormControls.h"
+#include "platform/Panel.h"
 #include "platform/core/IntConvert.h"
 #include "windows/core/JumpArithmetic.h"
 

@@ -19,9 +19,8 @@ constexpr QRect kOuter(0, -1, 787, 476);
 }  // namespace
 
 TNormalScreenForm::TNormalScreenForm(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("NormalScreenForm"));
   videowindow::MakeBlack(this);
   // Its caption stays empty until a movie is loaded.
@@ -71,9 +70,7 @@ void TNormalScreenForm::resizeEvent(QResizeEvent* event) {
   });
 }
 
-void TNormalScreenForm::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-}
+void TNormalScreenForm::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void TNormalScreenForm::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = videowindow::EndsClick(this, pressed_, *event);

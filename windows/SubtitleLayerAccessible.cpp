@@ -93,9 +93,7 @@ class SubtitleNoticeAccessible : public QAccessibleObject {
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? SubtitleLayerText(*Layer()) : QString();
   }
-  QRect rect() const override {
-    return QRect(Layer()->mapToGlobal(QPoint(0, 0)), Layer()->size());
-  }
+  QRect rect() const override { return QRect(Layer()->mapToGlobal(QPoint(0, 0)), Layer()->size()); }
   // Showing while a subtitle shows, as a notification comes and goes.
   QAccessible::State state() const override {
     QAccessible::State s;

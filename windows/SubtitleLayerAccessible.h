@@ -5,10 +5,10 @@
 // speaks a notification's text alone, without its role; the status bar also
 // reads the current subtitle on request). Each subtitle that comes on screen is announced once: the
 // standard text-changed event, and the notification showing, which a screen
-// reader speaks as it appears; its going is one text-changed event. What the layers show is compared with what was last
-// announced once the handler that painted or wiped is done, so a subtitle
-// drawn and wiped within one handler, drawn again with the same text, or
-// moved into another video window (full screen) is not announced again.
+// reader speaks as it appears; its going is one text-changed event. What the layers show is compared with
+// what was last announced once the handler that painted or wiped is done, so a subtitle drawn and wiped
+// within one handler, drawn again with the same text, or moved into another video window (full screen) is not
+// announced again.
 
 #include <QString>
 

@@ -75,9 +75,7 @@ void TPlayerCommands::ButtonClicked(TMPBtnType button) {
       player_.SetEnabledButtons(PlayingButtons);
       window_.SetStatus(QStringLiteral("Playing"));
       break;
-    case btPause:
-      EnterReady(QStringLiteral("Paused"));
-      break;
+    case btPause: EnterReady(QStringLiteral("Paused")); break;
     case btStop:
       EnterReady(QStringLiteral("Stopped"));
       player_.Rewind();
@@ -85,16 +83,11 @@ void TPlayerCommands::ButtonClicked(TMPBtnType button) {
       player_.Seek(0);
       break;
     case btNext:
-    case btPrev:
-      MoveThroughList(button == btNext);
-      break;
-    case btEject:
-      window_.ToggleList();
-      break;
+    case btPrev: MoveThroughList(button == btNext); break;
+    case btEject: window_.ToggleList(); break;
     case btStep:
     case btBack:
-    case btRecord:
-      break;
+    case btRecord: break;
   }
 }
 

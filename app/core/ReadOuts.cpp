@@ -34,14 +34,10 @@ QString TimeTextOfMs(int32_t ms, Piece piece) {
   }
   const QString hours = QStringLiteral("0") + QString::number(h);
   switch (piece) {
-    case Piece::Hours:
-      return hours;
-    case Piece::Minutes:
-      return TwoDigitField(m);
-    case Piece::Seconds:
-      return TwoDigitField(s);
-    case Piece::Whole:
-      break;
+    case Piece::Hours: return hours;
+    case Piece::Minutes: return TwoDigitField(m);
+    case Piece::Seconds: return TwoDigitField(s);
+    case Piece::Whole: break;
   }
   return hours + u':' + TwoDigitField(m) + u':' + TwoDigitField(s);
 }
@@ -130,23 +126,15 @@ QString KbPerSecText(const IMediaPlayer& player) { return QString::number(KbPerS
 
 std::optional<QString> StatusTextForMode(TMPModes mode) {
   switch (mode) {
-    case TMPModes::mpNotReady:
-      return QStringLiteral("Not Ready");
-    case TMPModes::mpStopped:
-      return QStringLiteral("Stopped");
-    case TMPModes::mpPlaying:
-      return QStringLiteral("Playing");
-    case TMPModes::mpSeeking:
-      return QStringLiteral("Seeking");
-    case TMPModes::mpPaused:
-      return QStringLiteral("Paused");
+    case TMPModes::mpNotReady: return QStringLiteral("Not Ready");
+    case TMPModes::mpStopped: return QStringLiteral("Stopped");
+    case TMPModes::mpPlaying: return QStringLiteral("Playing");
+    case TMPModes::mpSeeking: return QStringLiteral("Seeking");
+    case TMPModes::mpPaused: return QStringLiteral("Paused");
     case TMPModes::mpRecording:
-    case TMPModes::mpOpen:
-      break;
+    case TMPModes::mpOpen: break;
   }
   return std::nullopt;
 }
 
-std::optional<QString> StatusText(const IMediaPlayer& player) {
-  return StatusTextForMode(player.Mode());
-}
+std::optional<QString> StatusText(const IMediaPlayer& player) { return StatusTextForMode(player.Mode()); }

@@ -60,8 +60,7 @@ bool TFileDrop::eventFilter(QObject* watched, QEvent* event) {
       QTimer::singleShot(0, this, [files, after = after_] { AddDroppedFiles(files, after); });
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

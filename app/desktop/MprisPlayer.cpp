@@ -8,13 +8,12 @@
 #include <algorithm>
 
 #include "app/MainForm.h"
-#include "platform/core/PlayerState.h"
 #include "app/desktop/FileDrop.h"
 #include "app/desktop/MprisService.h"
+#include "platform/core/PlayerState.h"
 #include "playlist/core/DroppedFiles.h"
 
-TMprisPlayer::TMprisPlayer(TMprisService* service)
-    : QDBusAbstractAdaptor(service), service_(service) {}
+TMprisPlayer::TMprisPlayer(TMprisService* service) : QDBusAbstractAdaptor(service), service_(service) {}
 
 QVariant TMprisPlayer::Property(const char* name) const {
   return service_->State().Properties().value(QLatin1String(name));

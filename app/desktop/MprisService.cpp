@@ -29,8 +29,9 @@ TMprisService::TMprisService(TMainForm& form, const QDBusConnection& bus, QObjec
   // A second instance takes a name of its own, as the interface foresees.
   for (const QString& name :
        {kBaseName, kBaseName + QStringLiteral(".instance%1").arg(QApplication::applicationPid())}) {
-    if (bus_.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
-                                         QDBusConnectionInterface::DontAllowReplacement)
+    if (bus_.interface()
+            ->registerService(name, QDBusConnectionInterface::DontQueueService,
+                              QDBusConnectionInterface::DontAllowReplacement)
             .value() == QDBusConnectionInterface::ServiceRegistered) {
       serviceName_ = name;
       return;

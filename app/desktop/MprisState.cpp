@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "platform/core/PlayerState.h"
 #include "platform/core/MediaPlayerInterface.h"
+#include "platform/core/PlayerState.h"
 
 TMprisState TMprisState::Of(const IMediaPlayer& player, const TMprisState& previous) {
   TMprisState state;

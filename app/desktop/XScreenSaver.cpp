@@ -18,8 +18,7 @@ Display* ApplicationDisplay() {
 bool CanSuspend(Display* display) {
   int event = 0, error = 0, major = 0, minor = 0;
   return XScreenSaverQueryExtension(display, &event, &error) &&
-         XScreenSaverQueryVersion(display, &major, &minor) &&
-         (major > 1 || (major == 1 && minor >= 1));
+         XScreenSaverQueryVersion(display, &major, &minor) && (major > 1 || (major == 1 && minor >= 1));
 }
 
 }  // namespace

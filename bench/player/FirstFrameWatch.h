@@ -43,8 +43,7 @@ class TFirstFrameWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (armed_ && watched == window_ && event->type() == QEvent::Paint &&
-        framesRendered_() > baseline_) {
+    if (armed_ && watched == window_ && event->type() == QEvent::Paint && framesRendered_() > baseline_) {
       armed_ = false;
       QTimer::singleShot(0, this, [this] {
         shownMs_ = static_cast<double>(clock_.nsecsElapsed()) / 1e6;

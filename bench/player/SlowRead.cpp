@@ -39,7 +39,8 @@ void Delay(ssize_t bytes) {
   const double perSecond = rate ? std::atof(rate) : 0;
   if (bytes <= 0 || perSecond <= 0) return;
   const double seconds = static_cast<double>(bytes) / perSecond;
-  timespec pause{static_cast<time_t>(seconds), static_cast<long>((seconds - static_cast<time_t>(seconds)) * 1e9)};
+  timespec pause{static_cast<time_t>(seconds),
+                 static_cast<long>((seconds - static_cast<time_t>(seconds)) * 1e9)};
   nanosleep(&pause, nullptr);
 }
 

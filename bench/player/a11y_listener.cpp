@@ -33,10 +33,9 @@ int Fail(const char* what) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const QDBusReply<QString> address =
-      QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-          QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-          QStringLiteral("GetAddress")));
+  const QDBusReply<QString> address = QDBusConnection::sessionBus().call(
+      QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                     QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
   if (!address.isValid()) return Fail("no accessibility bus on the session bus");
   QDBusConnection bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
   if (!bus.isConnected()) return Fail("cannot connect to the accessibility bus");
@@ -51,8 +50,8 @@ int main(int argc, char** argv) {
     if (bus.call(call).type() == QDBusMessage::ErrorMessage) return Fail("the registry refused the events");
   }
   for (const char* kind : {"Object", "Window", "Focus"}) {
-    bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.") + QLatin1String(kind), QString(),
-                &sink, SLOT(Event(QDBusMessage)));
+    bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.") + QLatin1String(kind),
+                QString(), &sink, SLOT(Event(QDBusMessage)));
   }
   std::printf("listening\n");
   std::fflush(stdout);

@@ -64,18 +64,18 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Forms.h"
-#include "app/MainForm.h"
 #include "BenchReport.h"
 #include "FirstFrameWatch.h"
+#include "app/Forms.h"
+#include "app/MainForm.h"
 #include "platform/BusyCursor.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
-#include "platform/core/HeapArenas.h"
 #include "platform/MediaEngine.h"
-#include "platform/core/MediaPlayerInterface.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VideoRenderer.h"
+#include "platform/core/HeapArenas.h"
+#include "platform/core/MediaPlayerInterface.h"
 #include "playlist/OpenForm.h"
 #include "windows/NormalScreen.h"
 #include "windows/SubtitleLayer.h"
@@ -122,7 +122,8 @@ int LoadTimes(const QString& movie, const QString& subtitles, int rounds) {
   }
   if (!MainForm->mnShowSub->isChecked()) MainForm->mnShowSubClick();
   TMediaPlayer& player = *MainForm->mpVideoPlayer;
-  TFirstFrameWatch watch(NormalScreenForm, [&player] { return player.Engine().Renderer()->FramesRendered(); });
+  TFirstFrameWatch watch(NormalScreenForm,
+                         [&player] { return player.Engine().Renderer()->FramesRendered(); });
   std::vector<double> times;
   for (int round = 0; round < rounds; ++round) {
     if (!MainForm->mnOpen->isChecked()) MainForm->mnOpenClick();
@@ -366,7 +367,8 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   const QStringList args = QApplication::arguments().mid(1);
   if (args.isEmpty()) {
-    std::fprintf(stderr, "usage: zemba-subtitle-bench play|load|idle|paused|longlist|refuse|folder|show ...\n");
+    std::fprintf(stderr,
+                 "usage: zemba-subtitle-bench play|load|idle|paused|longlist|refuse|folder|show ...\n");
     return 2;
   }
   SetApplicationTitle();

@@ -18,12 +18,10 @@ inline constexpr TButtonSet ReadyButtons{btPlay, btNext, btPrev, btEject};
 // on through the list from its entry.
 inline constexpr TButtonSet FailedLoadButtons{btNext, btPrev, btEject};
 
-static_assert(NoMovieButtons.mask() == 224 && PlayingButtons.mask() == 286 &&
-              ReadyButtons.mask() == 281 && FailedLoadButtons.mask() == 280);
+static_assert(NoMovieButtons.mask() == 224 && PlayingButtons.mask() == 286 && ReadyButtons.mask() == 281 &&
+              FailedLoadButtons.mask() == 280);
 
-inline bool IsPlaying(const IMediaPlayer& player) {
-  return player.EnabledButtons() == PlayingButtons;
-}
+inline bool IsPlaying(const IMediaPlayer& player) { return player.EnabledButtons() == PlayingButtons; }
 inline bool IsReady(const IMediaPlayer& player) { return player.EnabledButtons() == ReadyButtons; }
 // A movie is loaded: Playing or Ready.
 inline bool HasMovie(const IMediaPlayer& player) { return IsPlaying(player) || IsReady(player); }

@@ -80,7 +80,9 @@ TAddOutcome AddChosenFile(const TAddLists& lists, IAddFileSystem& files) {
   // above).
   const QStringList& own = isSubtitle ? lists.Subtitles : lists.VideoFiles;
   const QStringList& partner = isSubtitle ? lists.VideoFiles : lists.Subtitles;
-  const QString added = isSubtitle ? outcome.SubtitleAdded : outcome.Movie ? outcome.Movie->MovFileName : QString();
+  const QString added = isSubtitle      ? outcome.SubtitleAdded
+                        : outcome.Movie ? outcome.Movie->MovFileName
+                                        : QString();
   TAddSelection& ownSelection = isSubtitle ? outcome.SubtitleSelection : outcome.VideoSelection;
   TAddSelection& partnerSelection = isSubtitle ? outcome.VideoSelection : outcome.SubtitleSelection;
   if (own.contains(name) || added == name) {

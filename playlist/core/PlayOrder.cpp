@@ -41,9 +41,7 @@ std::optional<int> Pick(const QStringList& entries, const QString& current, bool
 
 }  // namespace
 
-QString CurrentEntryName(const QString& playerFileName) {
-  return QFileInfo(playerFileName).fileName();
-}
+QString CurrentEntryName(const QString& playerFileName) { return QFileInfo(playerFileName).fileName(); }
 
 std::optional<int> PickNext(const QStringList& entries, const QString& current, bool shuffle,
                             TRunTimeRandom& random, const EntryHasRecord& hasRecord) {

@@ -19,15 +19,26 @@ struct TKnownCodePage {
 };
 
 constexpr TKnownCodePage kKnown[] = {
-    {"WINDOWS-1250", "CP1250"},    {"WINDOWS-1251", "CP1251"},    {"WINDOWS-1252", "CP1252"},
-    {"WINDOWS-1253", "CP1253"},    {"WINDOWS-1254", "CP1254"},    {"ISO-8859-1", "CP1252"},
-    {"ISO-8859-9", "CP1254"},      {"ISO-8859-2", "ISO-8859-2"},  {"ISO-8859-5", "ISO-8859-5"},
-    {"ISO-8859-7", "ISO-8859-7"},  {"ISO-8859-15", "ISO-8859-15"}, {"KOI8-R", "KOI8-R"},
-    {"KOI8-U", "KOI8-U"},          {"ISO-8859-16", "ISO-8859-16"},
+    {"WINDOWS-1250", "CP1250"},
+    {"WINDOWS-1251", "CP1251"},
+    {"WINDOWS-1252", "CP1252"},
+    {"WINDOWS-1253", "CP1253"},
+    {"WINDOWS-1254", "CP1254"},
+    {"ISO-8859-1", "CP1252"},
+    {"ISO-8859-9", "CP1254"},
+    {"ISO-8859-2", "ISO-8859-2"},
+    {"ISO-8859-5", "ISO-8859-5"},
+    {"ISO-8859-7", "ISO-8859-7"},
+    {"ISO-8859-15", "ISO-8859-15"},
+    {"KOI8-R", "KOI8-R"},
+    {"KOI8-U", "KOI8-U"},
+    {"ISO-8859-16", "ISO-8859-16"},
     // Cyrillic text with few capitals reads much alike in these DOS and Mac
     // code pages; a subtitle file in one of them is all but unknown, while
     // the detector takes Windows-1251 text of that kind for them.
-    {"MAC-CYRILLIC", "CP1251"},    {"IBM866", "CP1251"},          {"IBM855", "CP1251"},
+    {"MAC-CYRILLIC", "CP1251"},
+    {"IBM866", "CP1251"},
+    {"IBM855", "CP1251"},
 };
 
 bool HoldsByte(std::string_view bytes, unsigned char c) {

@@ -75,8 +75,9 @@ class TFrameLineReader {
     bool frameText = start.size() == 1 || start[0] != '0';
     if (ApplyMinimumGap(startValue, reading_.LastEndFrame)) {
       frameText = true;
-      startText = std::string_view(moved, static_cast<std::size_t>(
-                                               std::to_chars(moved, moved + sizeof moved, startValue).ptr - moved));
+      startText = std::string_view(
+          moved,
+          static_cast<std::size_t>(std::to_chars(moved, moved + sizeof moved, startValue).ptr - moved));
     }
     // Each end digit sets the last end frame: the value after the last stands.
     reading_.LastEndFrame = endValue;

@@ -18,8 +18,8 @@ constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 // "}" "~", 127) is dropped. Which bytes from 128 are text depends on the
 // file's encoding (see SubEncoding.h).
 constexpr bool IsLegacyTextByte(unsigned char c) {
-  return (c >= 32 && c <= 41) || (c >= 44 && c <= 46) || (c >= 48 && c <= 59) ||
-         c == 63 || c == 64 || (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
+  return (c >= 32 && c <= 41) || (c >= 44 && c <= 46) || (c >= 48 && c <= 59) || c == 63 || c == 64 ||
+         (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
 }
 
 // The text bytes of a file below 128, and in UTF-8 every byte of a

@@ -42,9 +42,9 @@ class TSubCover {
   // The same within the group of last, from last down.
   int32_t RightmostInGroup(int32_t last, int32_t frame) const;
 
-  std::vector<TSubStart> own_;     // the entries, when they are not kept elsewhere
+  std::vector<TSubStart> own_;         // the entries, when they are not kept elsewhere
   std::span<const TSubStart> starts_;  // by start, file order among equal starts
-  std::vector<int32_t> ends_;      // of starts_, position by position
-  std::vector<int32_t> maxEnd_;    // a complete binary tree over the groups, root at 1
-  int32_t leaves_ = 0;             // a power of two >= the number of groups
+  std::vector<int32_t> ends_;          // of starts_, position by position
+  std::vector<int32_t> maxEnd_;        // a complete binary tree over the groups, root at 1
+  int32_t leaves_ = 0;                 // a power of two >= the number of groups
 };

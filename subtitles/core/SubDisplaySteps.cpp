@@ -10,13 +10,13 @@ bool FastTicksRun(const TSubDisplayState& state) {
 TSubScreenChange ShowTickStep(const TSubDisplayState& state) {
   if (!FastTicksRun(state)) return TSubScreenChange::Unchanged;
   return ShowSubAt(state.Player, state.MsPerFrame, state.Subs) ? TSubScreenChange::Paint
-                                                                 : TSubScreenChange::Unchanged;
+                                                               : TSubScreenChange::Unchanged;
 }
 
 TSubScreenChange HideTickStep(const TSubDisplayState& state) {
   if (!FastTicksRun(state)) return TSubScreenChange::Unchanged;
   return HideSubAt(state.Player, state.MsPerFrame, state.Subs) ? TSubScreenChange::Wipe
-                                                                 : TSubScreenChange::Unchanged;
+                                                               : TSubScreenChange::Unchanged;
 }
 
 TSubScreenChange RepaintStep(const TSubDisplayState& state) {

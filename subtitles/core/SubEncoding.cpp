@@ -11,8 +11,8 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -71,12 +71,12 @@ int Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
     length = 2;
   } else if (c >= 0xE0 && c <= 0xEF) {
     length = 3;
-    if (c == 0xE0) lo = 0xA0;          // overlong
-    if (c == 0xED) hi = 0x9F;          // surrogates
+    if (c == 0xE0) lo = 0xA0;  // overlong
+    if (c == 0xED) hi = 0x9F;  // surrogates
   } else if (c >= 0xF0 && c <= 0xF4) {
     length = 4;
-    if (c == 0xF0) lo = 0x90;          // overlong
-    if (c == 0xF4) hi = 0x8F;          // above U+10FFFF
+    if (c == 0xF0) lo = 0x90;  // overlong
+    if (c == 0xF4) hi = 0x8F;  // above U+10FFFF
   } else {
     return 0;
   }
@@ -97,8 +97,8 @@ QByteArray LegacyCodePageOfLocale(const QString& localeName) {
       QStringLiteral("tt"), QStringLiteral("mn"), QStringLiteral("ba"), QStringLiteral("tg"),
       QStringLiteral("cv"), QStringLiteral("os"), QStringLiteral("ce"), QStringLiteral("sah")};
   static const QSet<QString> centralEuropean = {
-      QStringLiteral("pl"), QStringLiteral("cs"), QStringLiteral("sk"), QStringLiteral("hu"),
-      QStringLiteral("sl"), QStringLiteral("hr"), QStringLiteral("ro"), QStringLiteral("sq"),
+      QStringLiteral("pl"), QStringLiteral("cs"),  QStringLiteral("sk"),  QStringLiteral("hu"),
+      QStringLiteral("sl"), QStringLiteral("hr"),  QStringLiteral("ro"),  QStringLiteral("sq"),
       QStringLiteral("bs"), QStringLiteral("hsb"), QStringLiteral("dsb"), QStringLiteral("tk")};
   const QString lang = LanguageOf(localeName);
   const bool latinScript = localeName.contains(QStringLiteral("@latin"), Qt::CaseInsensitive) ||
@@ -128,8 +128,7 @@ namespace {
 // most languages that need UTF-8 at all. Stops at a group holding anything
 // else (a longer character or an invalid byte), which is left to the byte by
 // byte check; sets multiByte when it stepped over a two-byte character.
-const unsigned char* SkipAsciiAndTwoByte(const unsigned char* p, const unsigned char* end,
-                                         bool& multiByte) {
+const unsigned char* SkipAsciiAndTwoByte(const unsigned char* p, const unsigned char* end, bool& multiByte) {
   // As signed bytes, lead bytes 0xC2 to 0xDF are -62 to -33, continuation
   // bytes 0x80 to 0xBF are -128 to -65.
   const __m128i beforeLead = _mm_set1_epi8(-63), afterLead = _mm_set1_epi8(-32);
@@ -223,12 +222,9 @@ std::string Utf16ToUtf8(std::string_view bytes, TUtf16Order order) {
 char FirstTextByte(std::string_view bytes) {
   if (HasUtf8Bom(bytes)) bytes.remove_prefix(3);
   switch (Utf16OrderOf(bytes)) {
-    case TUtf16Order::LittleEndian:
-      return bytes.size() >= 4 && bytes[3] == 0 ? bytes[2] : 0;
-    case TUtf16Order::BigEndian:
-      return bytes.size() >= 4 && bytes[2] == 0 ? bytes[3] : 0;
-    case TUtf16Order::None:
-      break;
+    case TUtf16Order::LittleEndian: return bytes.size() >= 4 && bytes[3] == 0 ? bytes[2] : 0;
+    case TUtf16Order::BigEndian: return bytes.size() >= 4 && bytes[2] == 0 ? bytes[3] : 0;
+    case TUtf16Order::None: break;
   }
   return bytes.empty() ? 0 : bytes.front();
 }

@@ -18,13 +18,10 @@ namespace {
 [[noreturn]] void RaiseOpenError(int error) {
   switch (error) {
     case ENOENT:
-    case ENOTDIR:
-      throw EInOutError(QStringLiteral("File not found"));
+    case ENOTDIR: throw EInOutError(QStringLiteral("File not found"));
     case EMFILE:
-    case ENFILE:
-      throw EInOutError(QStringLiteral("Too many open files"));
-    default:
-      throw EInOutError(QStringLiteral("File access denied"));
+    case ENFILE: throw EInOutError(QStringLiteral("Too many open files"));
+    default: throw EInOutError(QStringLiteral("File access denied"));
   }
 }
 
@@ -39,8 +36,7 @@ void RequireSize(const QString& path, std::int64_t size, std::int64_t maxBytes =
           .arg(maxBytes >> 20));
 }
 
-void RequireSubFile(const QString& path, const struct stat& info,
-                    std::int64_t maxBytes = kMaxSubFileBytes) {
+void RequireSubFile(const QString& path, const struct stat& info, std::int64_t maxBytes = kMaxSubFileBytes) {
   if (!S_ISREG(info.st_mode)) {
     throw EInOutError(QStringLiteral("\"%1\" is not a regular file").arg(DisplayName(path)));
   }
@@ -96,8 +92,8 @@ std::size_t TSubFile::ReadAt(char* buffer, std::size_t count, std::int64_t offse
   count = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(count), room));
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t n = ::pread(fd_, buffer + done, count - done,
-                              static_cast<off_t>(offset) + static_cast<off_t>(done));
+    const ssize_t n =
+        ::pread(fd_, buffer + done, count - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw EInOutError(QStringLiteral("Disk read error"));
     if (n == 0) break;

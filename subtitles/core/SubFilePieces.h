@@ -61,9 +61,9 @@ class TSubFilePieces final : public TSubPieces {
   std::unique_ptr<char, TFree> buffer_;  // grown with realloc, which moves a large one without a copy
   std::size_t capacity_ = 0;
   std::size_t usualCapacity_ = 0;
-  std::size_t begin_ = 0, end_ = 0;  // the bytes not handed out yet
-  std::int64_t offset_ = 0;          // of the file at begin_
-  bool atEnd_ = false;               // the file's end (or a Ctrl-Z) is in the buffer
+  std::size_t begin_ = 0, end_ = 0;   // the bytes not handed out yet
+  std::int64_t offset_ = 0;           // of the file at begin_
+  bool atEnd_ = false;                // the file's end (or a Ctrl-Z) is in the buffer
   const char* pieceStart_ = nullptr;  // of the piece handed out last
   std::int64_t pieceOffset_ = 0;      // its offset in the file
 };

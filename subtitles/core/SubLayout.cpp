@@ -5,8 +5,8 @@
 
 #include "subtitles/core/SubTags.h"
 
-std::array<std::optional<int>, 3> SubRowTops(const QString& line1, const QString& line2,
-                                             const QString& line3, int height, int points) {
+std::array<std::optional<int>, 3> SubRowTops(const QString& line1, const QString& line2, const QString& line3,
+                                             int height, int points) {
   const int bottom = height - points - 20;
   int rows = 0;
   if (!line3.isEmpty()) {
@@ -43,8 +43,8 @@ QString DrawnPart(const QString& line) {
 
 }  // namespace
 
-void LayoutSubLines(TSubPicture& picture, const QString& line1, const QString& line2,
-                    const QString& line3, QSize area, int points) {
+void LayoutSubLines(TSubPicture& picture, const QString& line1, const QString& line2, const QString& line3,
+                    QSize area, int points) {
   // A line's marks are no text: a line of marks alone is empty. A style left
   // open goes on in the next line.
   std::uint8_t open = kPlain;

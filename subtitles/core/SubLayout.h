@@ -14,8 +14,8 @@
 // The tops of the rows of Line1, Line2 and Line3 in an area `height` pixels
 // high; no value for a line that is not drawn. Line3 set: three rows; else
 // Line2 set: two; else Line1 set: one; else none.
-std::array<std::optional<int>, 3> SubRowTops(const QString& line1, const QString& line2,
-                                             const QString& line3, int height, int points);
+std::array<std::optional<int>, 3> SubRowTops(const QString& line1, const QString& line2, const QString& line3,
+                                             int height, int points);
 
 // The left edge that centres a text of textWidth in areaWidth; negative when
 // the text is wider (the division truncates toward zero).
@@ -23,8 +23,8 @@ int CentredX(int areaWidth, int textWidth);
 
 // Places the three lines into picture (whose font measures them) over an area
 // of the given size.
-void LayoutSubLines(TSubPicture& picture, const QString& line1, const QString& line2,
-                    const QString& line3, QSize area, int points);
+void LayoutSubLines(TSubPicture& picture, const QString& line1, const QString& line2, const QString& line3,
+                    QSize area, int points);
 
 // The three sample lines of the preview over a box of the given size: all at
 // the x that centres the first, with their tops at 35, 75 and 115 less the size.

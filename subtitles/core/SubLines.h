@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -59,8 +59,7 @@ inline const unsigned char* AfterLineEnd(const unsigned char* stop, const unsign
 // itself: it returns the start of the first line that it leaves (start when
 // it takes none).
 template <class Skip, class Line, class LineEnd, class CutShort>
-void ForEachLine(std::string_view bytes, Skip&& skip, Line&& line, LineEnd&& lineEnd,
-                 CutShort&& cutShort) {
+void ForEachLine(std::string_view bytes, Skip&& skip, Line&& line, LineEnd&& lineEnd, CutShort&& cutShort) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
   while (p != end) {

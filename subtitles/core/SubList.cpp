@@ -4,8 +4,8 @@
 
 #include <QAnyStringView>
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -40,8 +40,8 @@ DataRecordSub ListRecordSub::Record() const {
 }
 
 void TSubList::BeginReading(const QString& subFileName) {
-  readingStart_ = {head_, size_,    blocks_.size(), left_,       blockSize_,
-                   runs_.size(), free_, runName_, subFileName, latest_.value(subFileName, 0)};
+  readingStart_ = {head_,        size_, blocks_.size(), left_,       blockSize_,
+                   runs_.size(), free_, runName_,       subFileName, latest_.value(subFileName, 0)};
   ++reading_;
   latest_.insert(subFileName, reading_);
   const QByteArray name = subFileName.toUtf8();
@@ -83,8 +83,8 @@ TSubList::TBlock::TBlock(std::size_t length) {
   // boundary: the kernel backs only aligned stretches with huge pages. The
   // advice is only advice; the block works as well without.
   length = RoundUp(length, kHugePage);
-  void* mapping = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* mapping =
+      ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) throw std::bad_alloc();
   char* const start = static_cast<char*>(mapping);
   char* const aligned = reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(start), kHugePage));
@@ -239,8 +239,7 @@ const ListRecordSub* TSubList::FindInRun(TStartRun& run, int32_t start) {
 }
 
 void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view startFrame,
-                 std::string_view endFrame, std::string_view lines,
-                 const uint32_t (&lineLengths)[3]) {
+                 std::string_view endFrame, std::string_view lines, const uint32_t (&lineLengths)[3]) {
   char* kept = list.EntryRoom(startFrame.size() + endFrame.size() + lines.size());
   std::memcpy(kept, startFrame.data(), startFrame.size());
   kept += startFrame.size();
@@ -248,14 +247,13 @@ void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view s
   kept += endFrame.size();
   if (!lines.empty()) std::memcpy(kept, lines.data(), lines.size());
   const uint32_t lengths[5] = {static_cast<uint32_t>(startFrame.size()),
-                               static_cast<uint32_t>(endFrame.size()), lineLengths[0],
-                               lineLengths[1], lineLengths[2]};
+                               static_cast<uint32_t>(endFrame.size()), lineLengths[0], lineLengths[1],
+                               lineLengths[2]};
   list.AddWritten(fileName, lengths);
 }
 
 void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view startFrame,
-                 std::string_view endFrame, std::string_view lines,
-                 const uint32_t (&lineLengths)[3]) {
+                 std::string_view endFrame, std::string_view lines, const uint32_t (&lineLengths)[3]) {
   AddSubTexts(list, list.KeepName(fileName), startFrame, endFrame, lines, lineLengths);
 }
 
@@ -274,9 +272,8 @@ void AddSub(TSubList& list, const SubRecordView& data) {
 }
 
 void AddSub(TSubList& list, const DataRecordSub& data) {
-  const QByteArray texts[] = {data.SubFileName.toUtf8(), data.StartFrame.toUtf8(),
-                              data.EndFrame.toUtf8(),    data.Line1.toUtf8(),
-                              data.Line2.toUtf8(),       data.Line3.toUtf8()};
+  const QByteArray texts[] = {data.SubFileName.toUtf8(), data.StartFrame.toUtf8(), data.EndFrame.toUtf8(),
+                              data.Line1.toUtf8(),       data.Line2.toUtf8(),      data.Line3.toUtf8()};
   AddSub(list, SubRecordView{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
 }
 

@@ -51,8 +51,7 @@ class ListRecordSub {
     const char* p = Texts(lengths);
     SubRecordView data;
     data.SubFileName = QUtf8StringView(fileName_->data(), static_cast<qsizetype>(fileName_->size()));
-    QUtf8StringView* fields[] = {&data.StartFrame, &data.EndFrame, &data.Line1, &data.Line2,
-                                 &data.Line3};
+    QUtf8StringView* fields[] = {&data.StartFrame, &data.EndFrame, &data.Line1, &data.Line2, &data.Line3};
     for (int i = 0; i < 5; ++i) {
       *fields[i] = QUtf8StringView(p, static_cast<qsizetype>(lengths[i]));
       p += lengths[i];
@@ -244,14 +243,14 @@ class TSubList {
   std::vector<TBlock> blocks_;
   char* free_ = nullptr;  // in the newest block of the normal size
   std::size_t left_ = 0;
-  std::size_t blockSize_ = 0;  // of the next block; grows with the list
-  bool reservedInBlock_ = false;  // the last room reserved is at free_ (not a block of its own)
+  std::size_t blockSize_ = 0;      // of the next block; grows with the list
+  bool reservedInBlock_ = false;   // the last room reserved is at free_ (not a block of its own)
   std::deque<std::string> names_;  // a deque keeps them where they are
   std::size_t size_ = 0;
   const ListRecordSub* head_ = nullptr;
   uint32_t reading_ = 0;
   QHash<QString, uint32_t> latest_;
-  mutable std::deque<TStartRun> runs_;  // oldest first; sorted when first searched
+  mutable std::deque<TStartRun> runs_;    // oldest first; sorted when first searched
   const std::string* runName_ = nullptr;  // of the newest run
 };
 
@@ -264,11 +263,9 @@ void AddSub(TSubList& list, const DataRecordSub& data);
 // their lengths, and the name as the list keeps it (TSubList::KeepName): the
 // form in which the readers make entries.
 void AddSubTexts(TSubList& list, const std::string* fileName, std::string_view startFrame,
-                 std::string_view endFrame, std::string_view lines,
-                 const uint32_t (&lineLengths)[3]);
+                 std::string_view endFrame, std::string_view lines, const uint32_t (&lineLengths)[3]);
 void AddSubTexts(TSubList& list, QUtf8StringView fileName, std::string_view startFrame,
-                 std::string_view endFrame, std::string_view lines,
-                 const uint32_t (&lineLengths)[3]);
+                 std::string_view endFrame, std::string_view lines, const uint32_t (&lineLengths)[3]);
 
 // The first node from the head whose SubFileName equals fileName and whose
 // StartFrame equals startText, both compared exactly as text; nullptr if none.

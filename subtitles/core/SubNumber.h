@@ -89,13 +89,13 @@ inline std::size_t EightDigits(const char* p, uint32_t& value) {
 // The run of digits from p on, up to end, and its value when it has at most
 // kSafeDigits digits. Eight bytes are looked at together while they lie before
 // readLimit, the end of the bytes that p lies in.
-inline std::string_view DigitRun(const char* p, const char* end, const char* readLimit,
-                                 int32_t& value) {
+inline std::string_view DigitRun(const char* p, const char* end, const char* readLimit, int32_t& value) {
   if (readLimit - p >= 8) {
     uint32_t eight;
     const std::size_t count = EightDigits(p, eight);
     // Eight digits make the whole run when no digit follows them.
-    const bool whole = count < 8 || end - p == 8 || (end - p > 8 && static_cast<unsigned char>(p[8] - '0') > 9);
+    const bool whole =
+        count < 8 || end - p == 8 || (end - p > 8 && static_cast<unsigned char>(p[8] - '0') > 9);
     if (whole && count <= static_cast<std::size_t>(end - p)) {
       value = static_cast<int32_t>(eight);
       return std::string_view(p, count);

@@ -80,8 +80,8 @@ void PaintSubPicture(QPainter& painter, const TSubPicture& picture) {
   for (const TTextCell& cell : picture.Cells) {
     if (cell.Text.isEmpty()) continue;
     if (picture.Band) {
-      const int width = cell.Runs.empty() ? metrics.horizontalAdvance(cell.Text)
-                                          : CellWidth(cell, picture.Font, device);
+      const int width =
+          cell.Runs.empty() ? metrics.horizontalAdvance(cell.Text) : CellWidth(cell, picture.Font, device);
       painter.fillRect(QRect(cell.TopLeft, QSize(width, metrics.height())), *picture.Band);
     }
     if (cell.Runs.empty()) {

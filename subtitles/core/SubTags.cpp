@@ -94,9 +94,12 @@ TStyledLine StyledLine(const QString& line, std::uint8_t& open) {
     std::uint8_t on = kPlain, off = kPlain;
     bool forLine = false;
     switch (static_cast<char>(u)) {
-      case kItalicOn: case kItalicOnward: on = kItalic; break;
-      case kBoldOn: case kBoldOnward: on = kBold; break;
-      case kUnderlineOn: case kUnderlineOnward: on = kUnderline; break;
+      case kItalicOn:
+      case kItalicOnward: on = kItalic; break;
+      case kBoldOn:
+      case kBoldOnward: on = kBold; break;
+      case kUnderlineOn:
+      case kUnderlineOnward: on = kUnderline; break;
       case kItalicOff: off = kItalic; break;
       case kBoldOff: off = kBold; break;
       case kUnderlineOff: off = kUnderline; break;
@@ -113,7 +116,8 @@ TStyledLine StyledLine(const QString& line, std::uint8_t& open) {
   open = tagged;
   // Runs without text are no runs; a line all plain needs none.
   std::erase_if(styled.Runs, [](const TStyledRun& run) { return run.Length == 0; });
-  if (std::all_of(styled.Runs.begin(), styled.Runs.end(), [](const TStyledRun& run) { return run.Style == kPlain; })) {
+  if (std::all_of(styled.Runs.begin(), styled.Runs.end(),
+                  [](const TStyledRun& run) { return run.Style == kPlain; })) {
     styled.Runs.clear();
   }
   return styled;

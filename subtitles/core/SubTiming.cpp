@@ -2,9 +2,9 @@
 
 #include <QAnyStringView>
 
-#include "platform/core/PlayerState.h"
 #include "platform/core/FrameMath.h"
 #include "platform/core/MediaPlayerInterface.h"
+#include "platform/core/PlayerState.h"
 #include "subtitles/core/SubtitleStore.h"
 
 bool ShowHideGuard(const IMediaPlayer& player, bool showSubChecked) {

@@ -100,8 +100,7 @@ void TSubtitleStore::ReadFile(const QString& path, bool timeBased) {
   }
 }
 
-void TSubtitleStore::CalcSubMsPerFrame(const QString& subFileName,
-                                       const TSubRateSources& sources) {
+void TSubtitleStore::CalcSubMsPerFrame(const QString& subFileName, const TSubRateSources& sources) {
   ::CalcSubMsPerFrame(rate_, subFileName, sources);
 }
 

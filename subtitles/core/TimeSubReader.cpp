@@ -15,9 +15,7 @@ namespace {
 // The decimal text of a frame number, or nothing.
 class TFrameText {
  public:
-  void Set(int32_t frame) {
-    size_ = static_cast<std::size_t>(WriteDecimal(digits_, frame) - digits_);
-  }
+  void Set(int32_t frame) { size_ = static_cast<std::size_t>(WriteDecimal(digits_, frame) - digits_); }
   void Clear() { size_ = 0; }
   std::string_view View() const { return std::string_view(digits_, size_); }
 
@@ -32,8 +30,7 @@ constexpr int64_t TimeMs(int64_t hours, int64_t minutes, int64_t seconds, int64_
 }
 
 // A time's frame. The milliseconds add up in 32 bits, as written.
-int32_t FrameOfTime(const TSubRate& rate, int64_t hours, int64_t minutes, int64_t seconds,
-                    int64_t ms) {
+int32_t FrameOfTime(const TSubRate& rate, int64_t hours, int64_t minutes, int64_t seconds, int64_t ms) {
   return rate.FrameOfMs(Wrap32(TimeMs(hours, minutes, seconds, ms)));
 }
 
@@ -66,7 +63,9 @@ const char* UsualTime(const char* p, const char* end, int64_t& ms) {
 
 // Whether p, just after the end time's milliseconds, ends them: what follows
 // them on the time line (position coordinates, a stray word) is no text.
-bool AtTimeLineTail(const char* p, const char* end) { return p == end || !IsDigit(static_cast<unsigned char>(*p)); }
+bool AtTimeLineTail(const char* p, const char* end) {
+  return p == end || !IsDigit(static_cast<unsigned char>(*p));
+}
 
 // A time line of the usual layout, "h:mm:ss,mmm --> h:mm:ss,mmm": the
 // milliseconds of its two times; false for another line.
@@ -139,8 +138,8 @@ bool SplitTimeLine(std::string_view line, std::string_view (&fields)[8]) {
   for (int half = 0; half < 2; ++half) {
     std::string_view* f = fields + 4 * half;
     if (half == 1 && !literal(" --> ")) return false;
-    if (!(digits(f[0]) && literal(":") && digits(f[1]) && literal(":") && digits(f[2]) &&
-          literal(",") && digits(f[3]))) {
+    if (!(digits(f[0]) && literal(":") && digits(f[1]) && literal(":") && digits(f[2]) && literal(",") &&
+          digits(f[3]))) {
       return false;
     }
   }
@@ -255,12 +254,10 @@ class TTimeBlockReader {
   // Returns false, having changed nothing, for any other line or place.
   bool WellFormedTimeLine(std::string_view line) {
     const TTimeFields& t = time_;
-    const bool expected = !numberLine_ && !startDone_ && !firstDash_ && !secondDash_ &&
-                          !secondBlank_ && !endDigit_ && !endClosed_ && !t.HoursClosed &&
-                          !t.MinutesStarted && !t.MinutesClosed && !t.SecondsStarted &&
-                          !t.SecondsClosed && !t.MsStarted &&
-                          t.Hours.IsEmpty() && t.Minutes.IsEmpty() && t.Seconds.IsEmpty() &&
-                          t.Ms.IsEmpty();
+    const bool expected = !numberLine_ && !startDone_ && !firstDash_ && !secondDash_ && !secondBlank_ &&
+                          !endDigit_ && !endClosed_ && !t.HoursClosed && !t.MinutesStarted &&
+                          !t.MinutesClosed && !t.SecondsStarted && !t.SecondsClosed && !t.MsStarted &&
+                          t.Hours.IsEmpty() && t.Minutes.IsEmpty() && t.Seconds.IsEmpty() && t.Ms.IsEmpty();
     if (!expected) return false;
     int64_t ms[2];
     if (!TimeLineMs(line, ms)) return false;
@@ -308,7 +305,9 @@ class TTimeBlockReader {
       return reinterpret_cast<const char*>(AfterLineEnd(reinterpret_cast<const unsigned char*>(stop),
                                                         reinterpret_cast<const unsigned char*>(end)));
     };
-    const auto isLineEnd = [end](const char* stop) { return stop != end && (*stop == '\r' || *stop == '\n'); };
+    const auto isLineEnd = [end](const char* stop) {
+      return stop != end && (*stop == '\r' || *stop == '\n');
+    };
 
     const char* stop = SkipDigits(p, end);
     if (stop == p || !isLineEnd(stop)) return nullptr;
@@ -484,14 +483,14 @@ class TTimeBlockReader {
   // that no block read at once could have raised an error.
   const bool blockShortcut_ = shortcuts_ && rate_.MsPerFrame != 0;
   const char* readLimit_ = nullptr;  // the end of the piece's bytes
-  bool atBlockStart_ = true;  // every mark, field and text as at the start of the file
-  TSubEntryBytes entry_;  // only its lines: the numbers are worked out as texts
+  bool atBlockStart_ = true;         // every mark, field and text as at the start of the file
+  TSubEntryBytes entry_;             // only its lines: the numbers are worked out as texts
   TTimeFields time_;
   TFrameText startText_, endText_;
   bool numberLine_ = true;
   bool startDone_ = false, firstDash_ = false, secondDash_ = false, secondBlank_ = false;
   bool endDigit_ = false, endClosed_ = false;
-  bool endChecked_ = false;  // the end's fields converted once
+  bool endChecked_ = false;    // the end's fields converted once
   bool timeLineTail_ = false;  // past the end time on the time line
   bool lineEmpty_ = true;
   bool line1Started_ = false, line1Closed_ = false, line2Started_ = false, line2Closed_ = false;
@@ -499,8 +498,7 @@ class TTimeBlockReader {
 
 }  // namespace
 
-void ReadTimeSubs(TSubPieces& pieces, TSubReading& reading, const TSubRate& rate,
-                  TSubReadPath path) {
+void ReadTimeSubs(TSubPieces& pieces, TSubReading& reading, const TSubRate& rate, TSubReadPath path) {
   TTimeBlockReader block(reading, rate, path);
   const char* lineAt = nullptr;  // the line being read, for an error's message
   ReadNotingStopLine(pieces, reading, lineAt, [&] {
@@ -521,8 +519,7 @@ void ReadTimeSubs(TSubPieces& pieces, TSubReading& reading, const TSubRate& rate
   });
 }
 
-void ReadTimeSubs(std::string_view bytes, TSubReading& reading, const TSubRate& rate,
-                  TSubReadPath path) {
+void ReadTimeSubs(std::string_view bytes, TSubReading& reading, const TSubRate& rate, TSubReadPath path) {
   TWholeSubBytes whole(bytes);
   ReadTimeSubs(whole, reading, rate, path);
 }

@@ -5,10 +5,10 @@
 // their state, the tool windows as dialogs, the subtitle on screen as text
 // with change events; and Escape in the full-screen window.
 
-#include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,11 +18,11 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/Panel.h"
-#include "platform/core/PlayerState.h"
 #include "app/SpineFixture.h"
 #include "platform/DriveComboBox.h"
 #include "platform/FileListBox.h"
+#include "platform/Panel.h"
+#include "platform/core/PlayerState.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubDrawing.h"
@@ -88,9 +88,9 @@ class Accessibility : public SpineTest {
 
 TEST_F(Accessibility, PlayerButtonsAreNamedFocusablePushButtonsWithTheirEnabledState) {
   TMediaPlayer* bar = MainForm->mpVideoPlayer;
-  const std::pair<TMPBtnType, const char*> buttons[] = {{btPlay, "Play"}, {btPause, "Pause"},
-                                                         {btStop, "Stop"}, {btNext, "Next"},
-                                                         {btPrev, "Previous"}, {btEject, "Eject"}};
+  const std::pair<TMPBtnType, const char*> buttons[] = {{btPlay, "Play"},     {btPause, "Pause"},
+                                                        {btStop, "Stop"},     {btNext, "Next"},
+                                                        {btPrev, "Previous"}, {btEject, "Eject"}};
   QAccessibleInterface* barInterface = Of(bar);
   ASSERT_NE(barInterface, nullptr);
   EXPECT_EQ(barInterface->role(), QAccessible::ToolBar);
@@ -124,8 +124,8 @@ TEST_F(Accessibility, LeftAndRightMoveTheFocusEventAndTheFocusMarkAlongTheButton
   MainForm->activateWindow();
   bar->setFocus(Qt::TabFocusReason);
   // The bar's own focus event first, then its focused button's.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return !FocusEvents().empty() && FocusEvents().back() == bar->Button(btPlay); }));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !FocusEvents().empty() && FocusEvents().back() == bar->Button(btPlay); }));
   EXPECT_TRUE(Of(bar->Button(btPlay))->state().focused);
 
   seen.clear();
@@ -184,9 +184,9 @@ TEST_F(Accessibility, EveryControlHasADistinctNameAndValuesAreLabelledByTheirCap
   EXPECT_EQ(Of(OpenForm->DriveComboBox)->text(QAccessible::Value), OpenForm->DriveComboBox->currentText());
 
   const std::pair<QLabel*, QLabel*> captioned[] = {
-      {MainForm->Label1, MainForm->lbStatus},     {MainForm->Label2, MainForm->lbCurrent},
-      {MainForm->Label3, MainForm->lbTotal},      {MainForm->Label4, MainForm->lbFrmsPerSec},
-      {MainForm->Label5, MainForm->lbResolution}, {MainForm->Label6, MainForm->lbKbPerSec},
+      {MainForm->Label1, MainForm->lbStatus},         {MainForm->Label2, MainForm->lbCurrent},
+      {MainForm->Label3, MainForm->lbTotal},          {MainForm->Label4, MainForm->lbFrmsPerSec},
+      {MainForm->Label5, MainForm->lbResolution},     {MainForm->Label6, MainForm->lbKbPerSec},
       {JumpFrameForm->Label2, JumpFrameForm->lbFrame}};
   for (const auto& [caption, value] : captioned) {
     SCOPED_TRACE(value->objectName().toStdString());
@@ -220,10 +220,12 @@ TEST_F(Accessibility, EveryControlHasADistinctNameAndValuesAreLabelledByTheirCap
 // announce their new names.
 TEST_F(Accessibility, ALabelRenamedAnnouncesItsNewName) {
   const auto renamed = [](QObject* label) {
-    return std::any_of(seen.begin(), seen.end(),
-                       [&](const SeenEvent& e) { return e.type == QAccessible::NameChanged && e.object == label; });
+    return std::any_of(seen.begin(), seen.end(), [&](const SeenEvent& e) {
+      return e.type == QAccessible::NameChanged && e.object == label;
+    });
   };
-  for (const auto& [label, text] : {std::pair{MainForm->Label2, "Current Frame:"}, {MainForm->lbStatus, "Paused"}}) {
+  for (const auto& [label, text] :
+       {std::pair{MainForm->Label2, "Current Frame:"}, {MainForm->lbStatus, "Paused"}}) {
     SCOPED_TRACE(text);
     Of(label);  // known to the bridge, as a label on screen is
     const QString before = label->text();

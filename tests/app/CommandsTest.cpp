@@ -16,14 +16,22 @@ TEST_F(PlaybackTest, WithNoMovieNoCommandReachesThePlayer) {
   };
   const auto press = [](TMPBtnType button) { return [button] { MainForm->mpVideoPlayer->Click(button); }; };
   const std::function<void()> commands[] = {
-      [] { MainForm->mnPlay->trigger(); },      [] { MainForm->mnPause->trigger(); },
-      [] { MainForm->mnStop->trigger(); },      [] { MainForm->mnNext->trigger(); },
-      [] { MainForm->mnPrevious->trigger(); },  [] { MainForm->mnBack5Sec->trigger(); },
-      [] { MainForm->mnFwd5Sec->trigger(); },   [] { MainForm->mnBack10Sec->trigger(); },
-      [] { MainForm->mnFwd10Sec->trigger(); },  click(Qt::LeftButton),
-      click(Qt::RightButton),                   press(btPlay),
-      press(btPause),                           press(btStop),
-      press(btNext),                            press(btPrev),
+      [] { MainForm->mnPlay->trigger(); },
+      [] { MainForm->mnPause->trigger(); },
+      [] { MainForm->mnStop->trigger(); },
+      [] { MainForm->mnNext->trigger(); },
+      [] { MainForm->mnPrevious->trigger(); },
+      [] { MainForm->mnBack5Sec->trigger(); },
+      [] { MainForm->mnFwd5Sec->trigger(); },
+      [] { MainForm->mnBack10Sec->trigger(); },
+      [] { MainForm->mnFwd10Sec->trigger(); },
+      click(Qt::LeftButton),
+      click(Qt::RightButton),
+      press(btPlay),
+      press(btPause),
+      press(btStop),
+      press(btNext),
+      press(btPrev),
       press(btEject),
   };
   for (const auto& command : commands) command();
@@ -48,9 +56,7 @@ TEST_F(PlaybackTest, TheCommandsDriveTheEngine) {
   const auto barClick = [width] {
     QTest::mouseClick(MainForm->pbProgress, Qt::LeftButton, {}, QPoint(width / 2, 8));
   };
-  const auto at = [](int32_t position) {
-    return [position] { EXPECT_EQ(MainForm->CurPosition, position); };
-  };
+  const auto at = [](int32_t position) { return [position] { EXPECT_EQ(MainForm->CurPosition, position); }; };
   const auto loaded = [this](const char* name) { return [this, name] { EXPECT_EQ(Loaded(), name); }; };
   struct Step {
     const char* command;

@@ -27,7 +27,8 @@ TEST(EngineStartFailure, OneBoxNoWindowLeftAndTheNextStartWorks) {
   EXPECT_FALSE(started);
   ASSERT_EQ(errors.size(), 1) << errors.join(QStringLiteral(" | ")).toStdString();
   EXPECT_EQ(errors.first(),
-            QStringLiteral("The playback engine could not be started. The program cannot run without it and ends."));
+            QStringLiteral(
+                "The playback engine could not be started. The program cannot run without it and ends."));
   EXPECT_EQ(MainForm, nullptr);
   EXPECT_EQ(NormalScreenForm, nullptr);
   EXPECT_EQ(OpenForm, nullptr);

@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/core/PlayerState.h"
 #include "app/SpineFixture.h"
 #include "platform/FileListBox.h"
-#include "playlist/core/MovieList.h"
-#include "playlist/OpenForm.h"
+#include "platform/core/PlayerState.h"
 #include "platform/core/StripExt.h"
+#include "playlist/OpenForm.h"
+#include "playlist/core/MovieList.h"
 #include "support/Clips.h"
 #include "support/QtPrinters.h"
 
@@ -68,10 +68,9 @@ class PlaybackTest : public SpineTest {
     const QString path = dir.filePath(QStringLiteral("film.avi"));
     if (!QFileInfo::exists(path)) {
       QProcess ffmpeg;
-      ffmpeg.start(QStringLiteral("ffmpeg"),
-                   {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
-                    "testsrc=size=32x32:rate=1:duration=9000", "-c:v", "mpeg4", "-g", "60",
-                    "-q:v", "10", path});
+      ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                                              "testsrc=size=32x32:rate=1:duration=9000", "-c:v", "mpeg4",
+                                              "-g", "60", "-q:v", "10", path});
       ffmpeg.waitForFinished(60000);
     }
     return path;

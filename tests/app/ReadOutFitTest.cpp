@@ -12,8 +12,8 @@
 #include <cmath>
 #include <map>
 
-#include "platform/Panel.h"
 #include "app/SpineFixture.h"
+#include "platform/Panel.h"
 #include "subtitles/PreviewForm.h"
 #include "windows/NormalScreen.h"
 
@@ -148,9 +148,9 @@ TEST_F(DarkTheme, FixedColourTextsStandOnTheLightFaceColour) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(PreviewForm));
   const QImage preview = PreviewForm->grab().toImage();
   EXPECT_EQ(PixelAt(preview, QPoint(4, PreviewForm->height() - 4)), QColor(240, 240, 240));
-  for (QWidget* captioned : {static_cast<QWidget*>(PreviewForm->gbFontColor),
-                             static_cast<QWidget*>(PreviewForm->gbPreview),
-                             static_cast<QWidget*>(PreviewForm->cbTransparent)}) {
+  for (QWidget* captioned :
+       {static_cast<QWidget*>(PreviewForm->gbFontColor), static_cast<QWidget*>(PreviewForm->gbPreview),
+        static_cast<QWidget*>(PreviewForm->cbTransparent)}) {
     SCOPED_TRACE(captioned->objectName().toStdString());
     const QRect strip(captioned->mapTo(PreviewForm, QPoint(0, 0)),
                       QSize(captioned->width(), captioned->fontMetrics().height() + 2));

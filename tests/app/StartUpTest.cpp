@@ -75,10 +75,10 @@ TEST_F(StartUp, OnlyTheMainWindowShowsWithTheInitialReadOutsAndNoPlayerButtonEna
   // The read-out panel, found by the labels' names as tests and assistive
   // technology find them, reading what they expose.
   const std::pair<const char*, const char*> labels[] = {
-      {"Label1", "Status:"},      {"lbStatus", "Stopped"},     {"Label2", "Current Time:"},
-      {"lbCurrent", "00:00:00"},  {"Label3", "Total Time:"},   {"lbTotal", "00:00:00"},
-      {"Label4", "Frames/Sec:"},  {"lbFrmsPerSec", "0"},       {"Label5", "Resolution:"},
-      {"lbResolution", "0"},      {"Label6", "KB/Sec:"},       {"lbKbPerSec", "0"},
+      {"Label1", "Status:"},     {"lbStatus", "Stopped"},   {"Label2", "Current Time:"},
+      {"lbCurrent", "00:00:00"}, {"Label3", "Total Time:"}, {"lbTotal", "00:00:00"},
+      {"Label4", "Frames/Sec:"}, {"lbFrmsPerSec", "0"},     {"Label5", "Resolution:"},
+      {"lbResolution", "0"},     {"Label6", "KB/Sec:"},     {"lbKbPerSec", "0"},
   };
   for (const auto& [name, text] : labels) {
     SCOPED_TRACE(name);
@@ -90,10 +90,8 @@ TEST_F(StartUp, OnlyTheMainWindowShowsWithTheInitialReadOutsAndNoPlayerButtonEna
     EXPECT_EQ(accessible->text(QAccessible::Name), QLatin1String(text));
   }
   const std::pair<QWidget*, const char*> buttons[] = {
-      {player->Button(btPlay), "Play"},
-      {player->Button(btEject), "Eject"},
-      {MainForm->pnFullScreen, "Full Screen"},
-      {MainForm->pnJumpTime, "Jump Time"},
+      {player->Button(btPlay), "Play"},        {player->Button(btEject), "Eject"},
+      {MainForm->pnFullScreen, "Full Screen"}, {MainForm->pnJumpTime, "Jump Time"},
       {MainForm->pnJumpFrame, "Jump Frame"},
   };
   for (const auto& [widget, text] : buttons) {

@@ -25,14 +25,16 @@ void PrintTo(const RenameCase& c, std::ostream* os) { *os << c.name; }
 
 const RenameCase kRenameCases[] = {
     {"ReadOnlyFolder", [](const QString&) {}, true},
-    {"TargetMpgPresent", [](const QString& dir) { ASSERT_TRUE(WriteFile(dir + "/clip.mpg", "another movie")); }},
+    {"TargetMpgPresent",
+     [](const QString& dir) { ASSERT_TRUE(WriteFile(dir + "/clip.mpg", "another movie")); }},
     {"TargetNameIsAFolder", [](const QString& dir) { ASSERT_TRUE(QDir(dir).mkdir("clip.mpg")); }},
 };
 
 // What a folder holds: each name with its content, folders marked.
 QMap<QString, QByteArray> Snapshot(const QString& dir) {
   QMap<QString, QByteArray> entries;
-  for (const QFileInfo& info : QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+  for (const QFileInfo& info :
+       QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
     entries[info.fileName()] = info.isDir() ? QByteArray("<folder>") : ReadFile(info.filePath());
   }
   return entries;

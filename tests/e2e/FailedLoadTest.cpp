@@ -33,8 +33,9 @@ const BadFile kBadFiles[] = {
      "it is not a movie that can be played."},
     {"SubRipTextNamedMpg",
      [](const QString& path) {
-       ASSERT_TRUE(WriteFile(path, "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n2\n00:00:03,000 --> "
-                                   "00:00:04,000\nAgain\n\n"));
+       ASSERT_TRUE(WriteFile(path,
+                             "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n2\n00:00:03,000 --> "
+                             "00:00:04,000\nAgain\n\n"));
      },
      {}},
     {"Fifo",
@@ -129,12 +130,8 @@ TEST_P(FailedLoadOnward, ShowsOneBoxAndTheMovieAfterTheBadOnePlays) {
   ListThree();
   TMediaPlayer& player = *MainForm->mpVideoPlayer;
   switch (GetParam()) {
-    case Onward::NextMenu:
-      MainForm->mnNext->trigger();
-      break;
-    case Onward::NextButton:
-      player.Button(btNext)->click();
-      break;
+    case Onward::NextMenu: MainForm->mnNext->trigger(); break;
+    case Onward::NextButton: player.Button(btNext)->click(); break;
     case Onward::AutomaticAdvance:
       RunToTheEnd();
       // The list plays on by itself past the bad file.
@@ -173,7 +170,9 @@ const char* const kOnwardNames[] = {"NextMenu", "NextButton", "AutomaticAdvance"
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedLoadOnward,
                          testing::Values(Onward::NextMenu, Onward::NextButton, Onward::AutomaticAdvance),
-                         [](const auto& info) { return std::string(kOnwardNames[static_cast<int>(info.param)]); });
+                         [](const auto& info) {
+                           return std::string(kOnwardNames[static_cast<int>(info.param)]);
+                         });
 
 // Every entry fails, the one that just ended included: one box each, and the
 // advance stops after the round instead of trying again for ever.

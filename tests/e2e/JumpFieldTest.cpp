@@ -11,27 +11,27 @@
 namespace {
 
 const QString kBadTexts[] = {
-    QString(),                          // empty
-    QStringLiteral("   "),              // blanks only
-    QStringLiteral("abc"),              // letters
-    QStringLiteral("12a"),              // a letter after the digits
-    QStringLiteral("1.5"),              // a decimal point
-    QStringLiteral("1,5"),              // a decimal comma
-    QStringLiteral("5 "),               // a blank after the digits
-    QStringLiteral("1 2"),              // a blank between them
-    QStringLiteral("\t5"),              // a tab is no blank
-    QStringLiteral("-"),                // a sign alone
-    QStringLiteral("+-1"),              // two signs
-    QStringLiteral("$"),                // a hexadecimal prefix alone
+    QString(),              // empty
+    QStringLiteral("   "),  // blanks only
+    QStringLiteral("abc"),  // letters
+    QStringLiteral("12a"),  // a letter after the digits
+    QStringLiteral("1.5"),  // a decimal point
+    QStringLiteral("1,5"),  // a decimal comma
+    QStringLiteral("5 "),   // a blank after the digits
+    QStringLiteral("1 2"),  // a blank between them
+    QStringLiteral("\t5"),  // a tab is no blank
+    QStringLiteral("-"),    // a sign alone
+    QStringLiteral("+-1"),  // two signs
+    QStringLiteral("$"),    // a hexadecimal prefix alone
     QStringLiteral("0x"),
-    QStringLiteral("$G"),               // no hexadecimal digit
-    QStringLiteral("1e3"),              // an exponent
-    QStringLiteral("2147483648"),       // beyond 32 bits
+    QStringLiteral("$G"),          // no hexadecimal digit
+    QStringLiteral("1e3"),         // an exponent
+    QStringLiteral("2147483648"),  // beyond 32 bits
     QStringLiteral("-2147483649"),
     QStringLiteral("$100000000"),
-    QString(5000, QLatin1Char('9')),    // far beyond
-    QStringLiteral("\u0661\u0662"),     // digits of another script
-    QStringLiteral("\uff11\uff12"),     // full-width digits
+    QString(5000, QLatin1Char('9')),      // far beyond
+    QStringLiteral("\u0661\u0662"),       // digits of another script
+    QStringLiteral("\uff11\uff12"),       // full-width digits
     QStringLiteral("%1 '\" \U0001F600"),  // a placeholder, quotes, a character beyond 16 bits
 };
 
@@ -73,7 +73,8 @@ TEST_F(JumpFields, TextThatIsNoIntegerShowsTheErrorAndTheNextJumpWorks) {
     // In each field of the time dialog, the others good.
     for (QLineEdit* field : {JumpTimeForm->edHrs, JumpTimeForm->edMin, JumpTimeForm->edSec}) {
       OpenTime();
-      for (QLineEdit* other : {JumpTimeForm->edHrs, JumpTimeForm->edMin, JumpTimeForm->edSec}) other->setText("0");
+      for (QLineEdit* other : {JumpTimeForm->edHrs, JumpTimeForm->edMin, JumpTimeForm->edSec})
+        other->setText("0");
       field->setText(bad);
       errors.clear();
       JumpTimeForm->btJump->click();

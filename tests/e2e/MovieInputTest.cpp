@@ -47,22 +47,38 @@ const QStringList kNotFound = {QStringLiteral("Cannot open \"%1\": the file was 
 const MovieCase kMovieCases[] = {
     {"MissingFile", "gone.mpg", Clip("m1_25fps.mpg"), [](const QString& path) { QFile::remove(path); },
      kNotFound},
-    {"Unreadable", "locked.mpg", Clip("m1_25fps.mpg"),
+    {"Unreadable",
+     "locked.mpg",
+     Clip("m1_25fps.mpg"),
      [](const QString& path) { QFile::setPermissions(path, {}); },
-     {QStringLiteral("Cannot open \"%1\": the file cannot be read (permission denied).")}, true},
-    {"FolderNamedLikeAMovie", "folder.mpg", Clip("m1_25fps.mpg"),
+     {QStringLiteral("Cannot open \"%1\": the file cannot be read (permission denied).")},
+     true},
+    {"FolderNamedLikeAMovie",
+     "folder.mpg",
+     Clip("m1_25fps.mpg"),
      [](const QString& path) {
        QFile::remove(path);
        QDir().mkdir(path);
      },
      {QStringLiteral("Cannot open \"%1\": it is a folder, not a movie file.")}},
-    {"EmptyFile", "empty.mpg", Clip("empty.mpg"), {}, {QStringLiteral("Cannot open \"%1\": the file is empty.")}},
-    {"RandomBytes", "random.mpg", Clip("random.mpg"), {},
+    {"EmptyFile",
+     "empty.mpg",
+     Clip("empty.mpg"),
+     {},
+     {QStringLiteral("Cannot open \"%1\": the file is empty.")}},
+    {"RandomBytes",
+     "random.mpg",
+     Clip("random.mpg"),
+     {},
      {QStringLiteral("Cannot open \"%1\": it is not a movie that can be played.")}},
     {"TruncatedMpeg", "cut.mpg", CutClip("m1_25fps.mpg", 0.5), {}, {}},
-    {"TruncatedMp4", "cut.mpeg", CutClip("h264_720p.mp4", 0.5), {},
+    {"TruncatedMp4",
+     "cut.mpeg",
+     CutClip("h264_720p.mp4", 0.5),
+     {},
      {QStringLiteral("Cannot open \"%1\": it is not a movie that can be played.")}},
-    {"SparseThreeGigabytes", "huge.mpg",
+    {"SparseThreeGigabytes",
+     "huge.mpg",
      [](const QByteArray& path) {
        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
        ASSERT_GE(fd, 0);
@@ -73,13 +89,17 @@ const MovieCase kMovieCases[] = {
      // Refused at once, or when the engine gives up probing it.
      {QStringLiteral("Cannot open \"%1\": it is not a movie that can be played."),
       QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played.")}},
-    {"Fifo", "pipe.mpg", Clip("m1_25fps.mpg"),
+    {"Fifo",
+     "pipe.mpg",
+     Clip("m1_25fps.mpg"),
      [](const QString& path) {
        QFile::remove(path);
        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
      },
      {QStringLiteral("Cannot open \"%1\": it is not a regular file.")}},
-    {"DeviceBehindALink", "zero.mpg", Clip("m1_25fps.mpg"),
+    {"DeviceBehindALink",
+     "zero.mpg",
+     Clip("m1_25fps.mpg"),
      [](const QString& path) {
        QFile::remove(path);
        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
@@ -90,7 +110,10 @@ const MovieCase kMovieCases[] = {
     {"Semicolons", "a;b; c;.mpg", Clip("m1_25fps.mpg"), {}, {}},
     {"LeadingDash", "--start=3 -v.mpg", Clip("m1_25fps.mpg"), {}, {}},
     {"UrlLikeName", "http:/example.com/x.mpg", Clip("m1_25fps.mpg"), {}, {}},
-    {"NotUtf8Name", "bad\xff\xfe name.mpg", Clip("m1_25fps.mpg"), {},
+    {"NotUtf8Name",
+     "bad\xff\xfe name.mpg",
+     Clip("m1_25fps.mpg"),
+     {},
      {QStringLiteral("Cannot open \"%1\": its name is not valid UTF-8; rename the file.")}},
 };
 
@@ -112,8 +135,8 @@ TEST_P(MovieInput, PlaysOrShowsOneClearErrorAndTheNextMoviePlays) {
   navigator.SetDirectory(QFile::decodeName(dir));
   ASSERT_EQ(navigator.Count(), 1) << navigator.Items().join('|').toStdString();
   const QString listed = navigator.Item(0);
-  const QString path = navigator.FileName().isEmpty() ? QDir(navigator.Directory()).filePath(listed)
-                                                      : navigator.FileName();
+  const QString path =
+      navigator.FileName().isEmpty() ? QDir(navigator.Directory()).filePath(listed) : navigator.FileName();
   navigator.SetItemIndex(0);
   OpenForm->btAdd->click();
   ASSERT_EQ(OpenForm->flbVideoFiles->Items(), QStringList{listed});
@@ -165,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MovieInput, testing::ValuesIn(kMovieCases),
 TEST_F(RobustnessTest, ANameThatIsNotUtf8NeverOpensTheFileItLooksLike) {
   const QByteArray root = QFile::encodeName(folder.path());
   ASSERT_TRUE(WriteRaw(root + "/bad\xff.mpg", ClipBytes("m1_25fps.mpg")));
-  const QString lookalike = QStringLiteral("bad") + QChar(QChar::ReplacementCharacter) + QStringLiteral(".mpg");
+  const QString lookalike =
+      QStringLiteral("bad") + QChar(QChar::ReplacementCharacter) + QStringLiteral(".mpg");
   const QString path = Put("m2.mpeg", lookalike);
   OpenForm->flbNavigator->SetDirectory(folder.path());
   ASSERT_EQ(OpenForm->flbNavigator->Items(), QStringList{lookalike});

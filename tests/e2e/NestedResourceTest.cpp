@@ -42,12 +42,13 @@ QByteArray Sdp(const QByteArray& connection, const QByteArray& media) {
 const NestedCase kNestedCases[] = {
     {"SessionDescriptionUnicast", "sdp.mpg",
      Sdp("127.0.0.1", "m=video 47004 RTP/AVP 96\r\na=rtpmap:96 MP4V-ES/90000\r\n")},
-    {"SessionDescriptionMulticast", "multicast.mpg",
-     Sdp("239.1.2.3/1", "m=video 47004 RTP/AVP 33\r\n")},
+    {"SessionDescriptionMulticast", "multicast.mpg", Sdp("239.1.2.3/1", "m=video 47004 RTP/AVP 33\r\n")},
     {"RtspControl", "rtsp.mpg",
-     Sdp("127.0.0.1", "m=video 47006 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
-                      "a=control:rtsp://127.0.0.1:47554/x\r\n")},
-    {"StreamAddresses", "urls.mpg", "rtsp://127.0.0.1:47554/x\nrtp://127.0.0.1:47006\nudp://127.0.0.1:47007\n"},
+     Sdp("127.0.0.1",
+         "m=video 47006 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
+         "a=control:rtsp://127.0.0.1:47554/x\r\n")},
+    {"StreamAddresses", "urls.mpg",
+     "rtsp://127.0.0.1:47554/x\nrtp://127.0.0.1:47006\nudp://127.0.0.1:47007\n"},
     {"HttpLiveStreaming", "hls.mpg",
      "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXTINF:4,\nother.mpg\n#EXTINF:4,\n"
      "http://127.0.0.1:47080/seg.ts\n#EXT-X-ENDLIST\n"},
@@ -123,7 +124,8 @@ class ResourceWatch {
       // Pipes and event counters of the engine's threads; /proc is this watch;
       // a starting engine counts the processors online.
       if (target.startsWith(QLatin1String("pipe:")) || target.startsWith(QLatin1String("anon_inode:")) ||
-          target.startsWith(QLatin1String("/proc/")) || target == QLatin1String("/sys/devices/system/cpu/online")) {
+          target.startsWith(QLatin1String("/proc/")) ||
+          target == QLatin1String("/sys/devices/system/cpu/online")) {
         continue;
       }
       seen_.insert(target);
@@ -160,7 +162,8 @@ TEST_P(NestedResource, OpensOnlyTheFileItselfAndShowsTheNotAMovieError) {
   Put("m1_25fps.mpg", QStringLiteral("img001.mpg"));
   ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("sub")));
   Put("m1_25fps.mpg", QStringLiteral("sub/seg.bin"));
-  ASSERT_TRUE(QFile::link(clips::Path(QStringLiteral("m1_25fps.mpg")), folder.filePath(QStringLiteral("out.bin"))));
+  ASSERT_TRUE(
+      QFile::link(clips::Path(QStringLiteral("m1_25fps.mpg")), folder.filePath(QStringLiteral("out.bin"))));
   ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0644), 0);
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/ptmx"), folder.filePath(QStringLiteral("tty"))));
   const QString name = QString::fromUtf8(c.file);
@@ -174,7 +177,8 @@ TEST_P(NestedResource, OpensOnlyTheFileItselfAndShowsTheNotAMovieError) {
   PressOk(QStringLiteral("first.mpg"));
   ASSERT_TRUE(IsPlaying(*MainForm->mpVideoPlayer)) << BoxText();
   const qsizetype before = Boxes().size();
-  const QString notAMovie = QStringLiteral("Cannot open \"%1\": it is not a movie that can be played.").arg(path);
+  const QString notAMovie =
+      QStringLiteral("Cannot open \"%1\": it is not a movie that can be played.").arg(path);
 
   Add(name);
   {
@@ -238,9 +242,11 @@ TEST_P(BlockedOpen, IsGivenUpAtTheDeadlineAndNothingWaitsForIt) {
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/ptmx"), folder.filePath(QStringLiteral("tty"))));
   const QString path = folder.filePath(QStringLiteral("stuck.mpg"));
   ASSERT_TRUE(WriteFile(path, QByteArray("ffconcat version 1.0\nfile ") + GetParam().target + "\n"));
-  ASSERT_TRUE(WriteFile(folder.filePath(QStringLiteral("stuck.txt")), "1\n00:00:01,000 --> 00:00:02,000\nA\n\n"));
+  ASSERT_TRUE(
+      WriteFile(folder.filePath(QStringLiteral("stuck.txt")), "1\n00:00:01,000 --> 00:00:02,000\nA\n\n"));
   const QString tooLong =
-      QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played.").arg(path);
+      QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played.")
+          .arg(path);
   Add(QStringLiteral("stuck.mpg"));
 
   QElapsedTimer timer;
@@ -255,7 +261,8 @@ TEST_P(BlockedOpen, IsGivenUpAtTheDeadlineAndNothingWaitsForIt) {
 
   ExpectAGoodMovieStillPlays();
   // The help player measures again as well: no box for a good movie's file.
-  ASSERT_TRUE(WriteFile(folder.filePath(QStringLiteral("zz good.txt")), "1\n00:00:01,000 --> 00:00:02,000\nA\n\n"));
+  ASSERT_TRUE(
+      WriteFile(folder.filePath(QStringLiteral("zz good.txt")), "1\n00:00:01,000 --> 00:00:02,000\nA\n\n"));
   Add(QStringLiteral("zz good.txt"));
   EXPECT_EQ(Boxes().size(), 2) << BoxText();
 

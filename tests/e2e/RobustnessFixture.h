@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <QLabel>
-#include <filesystem>
 #include <QPushButton>
+#include <filesystem>
 
 #include "platform/core/PlayerState.h"
 #include "playlist/PlayListFixture.h"
@@ -19,7 +19,8 @@
 inline bool WriteRaw(const QByteArray& path, const QByteArray& content) {
   const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  const bool written = ::write(fd, content.constData(), static_cast<size_t>(content.size())) == content.size();
+  const bool written =
+      ::write(fd, content.constData(), static_cast<size_t>(content.size())) == content.size();
   return ::close(fd) == 0 && written;
 }
 
@@ -29,7 +30,8 @@ class RobustnessTest : public PlayListTest {
     PlayListTest::TearDown();
     // Names that are not valid UTF-8 escape QTemporaryDir's own clean-up.
     std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder.path()).toStdString()), ignored);
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder.path()).toStdString()),
+                                ignored);
   }
 
   // The superuser reads and writes whatever the permissions say.

@@ -8,12 +8,12 @@
 // Not part of the default test run (it takes several minutes); see
 // tools/soak.sh.
 
+#include <malloc.h>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,8 +21,8 @@
 #include <map>
 #include <set>
 
-#include "platform/core/PlayerState.h"
 #include "platform/MediaPlayer.h"
+#include "platform/core/PlayerState.h"
 #include "playlist/PlayListFixture.h"
 #include "support/Files.h"
 #include "windows/NormalScreen.h"
@@ -59,8 +59,8 @@ long HeapInUseKb() {
 // Runs ffmpeg; true when it made the file.
 bool MakeClip(const QStringList& arguments, const QString& path) {
   QProcess ffmpeg;
-  ffmpeg.start(QStringLiteral("ffmpeg"),
-               QStringList{"-nostdin", "-hide_banner", "-loglevel", "error", "-y"} + arguments + QStringList{path});
+  ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-hide_banner", "-loglevel", "error", "-y"} +
+                                             arguments + QStringList{path});
   return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0 && QFileInfo(path).size() > 0;
 }
 
@@ -106,11 +106,11 @@ class Soak : public PlayListTest {
     const QString tone = QStringLiteral("sine=frequency=440:duration=1.04:sample_rate=44100");
     const QString mpeg1 = sources.filePath(QStringLiteral("a.mpg"));
     const QString mpeg2 = sources.filePath(QStringLiteral("b.mpeg"));
-    ASSERT_TRUE(MakeClip({"-f", "lavfi", "-i", pattern, "-f", "lavfi", "-i", tone, "-c:v", "mpeg1video", "-b:v",
-                          "800k", "-c:a", "mp2", "-b:a", "128k", "-f", "mpeg"},
+    ASSERT_TRUE(MakeClip({"-f", "lavfi", "-i", pattern, "-f", "lavfi", "-i", tone, "-c:v", "mpeg1video",
+                          "-b:v", "800k", "-c:a", "mp2", "-b:a", "128k", "-f", "mpeg"},
                          mpeg1));
-    ASSERT_TRUE(MakeClip({"-f", "lavfi", "-i", pattern, "-f", "lavfi", "-i", tone, "-c:v", "mpeg2video", "-b:v",
-                          "1500k", "-c:a", "mp2", "-f", "vob"},
+    ASSERT_TRUE(MakeClip({"-f", "lavfi", "-i", pattern, "-f", "lavfi", "-i", tone, "-c:v", "mpeg2video",
+                          "-b:v", "1500k", "-c:a", "mp2", "-f", "vob"},
                          mpeg2));
     for (const QString& path : {mpeg1, mpeg2}) {
       TMediaPlayer probe(nullptr, TMediaPlayerOptions{QStringLiteral("null"), true});
@@ -130,9 +130,9 @@ class Soak : public PlayListTest {
 
   // What was seen of the clip being played.
   struct Seen {
-    int order = -1;                // place among the clips loaded
-    int32_t length = 0;            // the engine's length in ms
-    std::set<QString> subtitles;   // texts drawn over it
+    int order = -1;               // place among the clips loaded
+    int32_t length = 0;           // the engine's length in ms
+    std::set<QString> subtitles;  // texts drawn over it
   };
 
   // Looks at the player and the video window once.
@@ -186,8 +186,8 @@ TEST_F(Soak, TwoHundredClipsWithSubtitlesPlayThroughOnTheirOwn) {
   }
   ASSERT_EQ(OpenForm->flbVideoFiles->Count(), kClips);
   ASSERT_EQ(OpenForm->flbSubtitles->Count(), kClips);
-  std::cout << "[ soak ] " << kClips << " clips and subtitle files made and added in " << wall.elapsed() / 1000.0
-            << " s\n";
+  std::cout << "[ soak ] " << kClips << " clips and subtitle files made and added in "
+            << wall.elapsed() / 1000.0 << " s\n";
 
   ASSERT_TRUE(MainForm->mnShowSub->isEnabled());
   if (!MainForm->mnShowSub->isChecked()) MainForm->mnShowSub->trigger();
@@ -217,8 +217,8 @@ TEST_F(Soak, TwoHundredClipsWithSubtitlesPlayThroughOnTheirOwn) {
 
   std::cout << "[ soak ] played " << std::min<size_t>(loads.size(), kClips) << " clips in " << playSeconds
             << " s (" << playSeconds / kClips << " s a clip); whole run " << wall.elapsed() / 1000.0 << " s\n"
-            << "[ soak ] VmRSS after the 10th clip " << rssAfterTenth << " kB, after the last " << rssAfterLast
-            << " kB, growth " << rssAfterLast - rssAfterTenth << " kB\n"
+            << "[ soak ] VmRSS after the 10th clip " << rssAfterTenth << " kB, after the last "
+            << rssAfterLast << " kB, growth " << rssAfterLast - rssAfterTenth << " kB\n"
             << "[ soak ] heap in use after the 10th clip " << heapAfterTenth << " kB, after the last "
             << heapAfterLast << " kB\n";
 

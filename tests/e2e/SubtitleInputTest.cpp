@@ -71,28 +71,37 @@ const SubCase kSubCases[] = {
     {"TenMegabytesOnOneLine", TenMegabyteLine, "", 1, "a long line a long line"},
     {"HundredThousandEntries", HundredThousandEntries, "", 100000, "Entry 1"},
     // Entries before the number stay.
-    {"NumberBeyond32Bits", [] { return QByteArray("{1}{100}Before\r\n{99999999999}{100000000000}After\r\n"); },
+    {"NumberBeyond32Bits",
+     [] { return QByteArray("{1}{100}Before\r\n{99999999999}{100000000000}After\r\n"); },
      "^\"[^\"]+\", line 2: '99999999999' is not a valid integer value\\.$", 1, "Before"},
     // A CR ends a line; what follows it up to a line feed is the line end.
     {"CarriageReturnsOnly", [] { return QByteArray("{1}{100}First\r{110}{150}Second\r"); }, "", 1, "First"},
     // The box quotes the start of the number only, and comes at once.
-    {"TenMillionDigitsAtTheStart", [] { return '{' + QByteArray(10'000'000, '9') + "}{100}After\r\n"; },
-     "^\"[^\"]+\", line 1: '9{39}…' is not a valid integer value\\.$", 0, {}, 1000},
+    {"TenMillionDigitsAtTheStart",
+     [] { return '{' + QByteArray(10'000'000, '9') + "}{100}After\r\n"; },
+     "^\"[^\"]+\", line 1: '9{39}…' is not a valid integer value\\.$",
+     0,
+     {},
+     1000},
     {"MixedEncodings", [] { return "{1}{100}" + kPrivetUtf8 + " / " + kPrivet1251 + "\r\n"; }, "", 1, {}},
     // The last block needs no empty line after it, nor a line end.
-    {"LastBlockWithoutEmptyLine", [] { return QByteArray("1\r\n00:00:00,040 --> 00:00:05,000\r\nLast"); }, "", 1,
-     "Last"},
+    {"LastBlockWithoutEmptyLine", [] { return QByteArray("1\r\n00:00:00,040 --> 00:00:05,000\r\nLast"); }, "",
+     1, "Last"},
     // Position coordinates after the end time are no text.
     {"CoordinatesAfterTheEndTime",
-     [] { return QByteArray("1\r\n00:00:00,040 --> 00:00:05,000  X1:010 X2:710 Y1:020 Y2:080\r\nPlaced\r\n\r\n"); },
+     [] {
+       return QByteArray("1\r\n00:00:00,040 --> 00:00:05,000  X1:010 X2:710 Y1:020 Y2:080\r\nPlaced\r\n\r\n");
+     },
      "", 1, "Placed"},
     // A style tag reaches the screen as a style, never as letters.
-    {"StyleTags", [] { return QByteArray("{1}{100}<i>Tagged</i> <font color=\"red\">text</font>\r\n"); }, "", 1,
-     QStringLiteral("\x01Tagged\x02 text")},
+    {"StyleTags", [] { return QByteArray("{1}{100}<i>Tagged</i> <font color=\"red\">text</font>\r\n"); }, "",
+     1, QStringLiteral("\x01Tagged\x02 text")},
     {"Utf16WithByteOrderMark",
      [] {
-       const QString text = QStringLiteral("{1}{100}") + QString::fromUtf8(kPrivetUtf8) + QStringLiteral("\r\n");
-       return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+       const QString text =
+           QStringLiteral("{1}{100}") + QString::fromUtf8(kPrivetUtf8) + QStringLiteral("\r\n");
+       return QByteArray("\xFF\xFE") +
+              QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
      },
      "", 1, QString::fromUtf8(kPrivetUtf8)},
 };
@@ -159,7 +168,8 @@ TEST_P(SubtitleInput, ReadsWhatItCanAndTheNextMovieShowsItsSubtitles) {
   EXPECT_TRUE(IsPlaying(*MainForm->mpVideoPlayer));
   EXPECT_EQ(OpenForm->Subs.CurSubFile(), "bad.sub");
   if (!c.shownAtStart.isEmpty()) {
-    EXPECT_TRUE(QTest::qWaitFor([&c] { return OpenForm->Subs.DataSub().Line1.startsWith(c.shownAtStart); }, 3000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&c] { return OpenForm->Subs.DataSub().Line1.startsWith(c.shownAtStart); }, 3000))
         << OpenForm->Subs.DataSub().Line1.left(80).toStdString();
   }
   EXPECT_LT(LongestStall(1500), 1000);

@@ -29,7 +29,8 @@ std::optional<int32_t> Reference(const QString& text) {
     ++i;
   }
   int base = 10;
-  if (i < text.size() && (text[i] == QLatin1Char('$') || text[i] == QLatin1Char('x') || text[i] == QLatin1Char('X'))) {
+  if (i < text.size() &&
+      (text[i] == QLatin1Char('$') || text[i] == QLatin1Char('x') || text[i] == QLatin1Char('X'))) {
     base = 16;
     ++i;
   } else if (i + 1 < text.size() && text[i] == QLatin1Char('0') &&
@@ -57,7 +58,8 @@ std::string CheckConversion(const QString& text) {
   int32_t value = 0;
   const bool ok = TryStrToInt(text, value);
   const std::optional<int32_t> expected = Reference(text);
-  if (ok != expected.has_value()) return ok ? "TryStrToInt accepts an invalid text" : "TryStrToInt refuses a valid text";
+  if (ok != expected.has_value())
+    return ok ? "TryStrToInt accepts an invalid text" : "TryStrToInt refuses a valid text";
   if (ok && value != *expected) return "TryStrToInt gives the wrong value";
   try {
     const int32_t converted = StrToInt(text);
@@ -83,9 +85,9 @@ std::string CheckStripExt(const QString& name) {
   const QString extension = name.mid(stripped.size());
   if (extension.isEmpty()) {
     // No extension: no dot stands after the last path delimiter.
-    const qsizetype delimiter = std::max({name.lastIndexOf(QLatin1Char('\\')),
-                                          name.lastIndexOf(QLatin1Char(':')),
-                                          name.lastIndexOf(QLatin1Char('/'))});
+    const qsizetype delimiter =
+        std::max({name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char(':')),
+                  name.lastIndexOf(QLatin1Char('/'))});
     if (name.lastIndexOf(QLatin1Char('.')) > delimiter) return "StripExt keeps an extension";
     return {};
   }

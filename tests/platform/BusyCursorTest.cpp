@@ -12,8 +12,8 @@
 
 #include "PlayerFixture.h"
 #include "platform/BusyCursor.h"
-#include "platform/core/Errors.h"
 #include "platform/MediaEngine.h"
+#include "platform/core/Errors.h"
 #include "platform/testing/EngineTestHooks.h"
 #include "support/Clips.h"
 
@@ -23,10 +23,12 @@ bool NoOverrideCursor() { return QGuiApplication::overrideCursor() == nullptr; }
 
 // Ticks the guard until it shows the cursor.
 bool WaitShown(BusyCursor& busy) {
-  return WaitFor([&busy] {
-    busy.Tick();
-    return busy.Shown();
-  }, 2000);
+  return WaitFor(
+      [&busy] {
+        busy.Tick();
+        return busy.Shown();
+      },
+      2000);
 }
 
 TEST(BusyCursor, ShownOnlyOnceTheWaitLastsAndRestoredOnEveryPath) {

@@ -39,8 +39,9 @@ double PictureContrast(QToolButton* button) {
   for (int y = middle.top(); y <= middle.bottom(); ++y) {
     for (int x = middle.left(); x <= middle.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
   }
-  const QColor face(
-      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+  const QColor face(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                      return a.second < b.second;
+                    })->first);
   double best = 1;
   for (const auto& [rgb, count] : counts) best = std::max(best, Contrast(QColor(rgb), face));
   return best;

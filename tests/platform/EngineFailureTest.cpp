@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "PlayerFixture.h"
-#include "platform/core/Errors.h"
 #include "platform/MediaEngine.h"
 #include "platform/MpvHandle.h"
 #include "platform/VideoRenderer.h"
+#include "platform/core/Errors.h"
 #include "platform/testing/EngineTestHooks.h"
 #include "support/Clips.h"
 
@@ -32,8 +32,9 @@ TEST(EngineFailure, ARefusedLoadFailsAtOnceWithTheEnginesReason) {
   const QString path = clips::Path(QStringLiteral("m1_25fps.mpg"));
   // The engine refuses a load command with a flag it does not know.
   EngineTestHooks::SetLoadArguments(player->Engine(), {"no-such-flag"});
-  EXPECT_EQ(Raised([&] { OpenClip(*player, path); }),
-            QStringLiteral("Cannot open \"%1\": the playback engine refused it: invalid parameter").arg(path));
+  EXPECT_EQ(
+      Raised([&] { OpenClip(*player, path); }),
+      QStringLiteral("Cannot open \"%1\": the playback engine refused it: invalid parameter").arg(path));
   EXPECT_FALSE(player->IsOpen());
 
   EngineTestHooks::SetLoadArguments(player->Engine(), {});
@@ -56,7 +57,8 @@ TEST(EngineFailure, ASeekNotFinishedInTimeIsAnErrorAndThePositionIsTheEngines) {
   EXPECT_NE(player->Position(), 3000);
   EXPECT_EQ(player->Mode(), TMPModes::mpStopped);
   // The seek lands later; the position follows the engine, as it reports it.
-  EXPECT_TRUE(WaitFor([&] { return player->Position() == enginePosition() && player->Position() > 2900; }, 5000))
+  EXPECT_TRUE(
+      WaitFor([&] { return player->Position() == enginePosition() && player->Position() > 2900; }, 5000))
       << player->Position() << " engine " << enginePosition();
 
   player->SeekToEnd();
@@ -83,11 +85,15 @@ struct StartCase {
 TEST(EngineFailure, EachStepOfTheStartThatFailsRaisesWhatFailed) {
   const StartCase cases[] = {
       {"OptionRejected",
-       [] { MpvHandle({{"terminal", "no"}, {"keep-open", "sometimes"}}); },
+       [] {
+         MpvHandle({{"terminal", "no"}, {"keep-open", "sometimes"}});
+       },
        QStringLiteral("The playback engine refused the option keep-open=sometimes: error setting option")},
       // Asked for its list of audio devices, the engine ends its start instead.
       {"InitialiseFails",
-       [] { MpvHandle({{"terminal", "no"}, {"audio-device", "help"}}); },
+       [] {
+         MpvHandle({{"terminal", "no"}, {"audio-device", "help"}});
+       },
        QStringLiteral("The playback engine could not be started: invalid parameter")},
       {"RenderContextFails",
        [] {

@@ -38,9 +38,8 @@ TEST(MediaPlayerButtons, OwnActionRunsBeforePostClick) {
   auto player = BarWithMovie();
   player->SetEnabledButtons(TButtonSet(0x01FF));
   std::vector<std::pair<TMPBtnType, TMPModes>> seen;
-  QObject::connect(player.get(), &TMediaPlayer::PostClick, [&](TMPBtnType button) {
-    seen.emplace_back(button, player->Mode());
-  });
+  QObject::connect(player.get(), &TMediaPlayer::PostClick,
+                   [&](TMPBtnType button) { seen.emplace_back(button, player->Mode()); });
   QTest::mouseClick(player->Button(btPlay), Qt::LeftButton);
   QTest::mouseClick(player->Button(btPause), Qt::LeftButton);
   player->Click(btNext);

@@ -27,8 +27,7 @@ TEST(MediaPlayerPlayback, PlaysToTheEndWherePositionEqualsLengthThenPlayRewinds)
     player->Play();
     ASSERT_TRUE(WaitFor([&] { return player->Position() == player->Length(); }, 8000));
     EXPECT_EQ(player->Mode(), TMPModes::mpStopped);
-    EXPECT_FALSE(WaitFor([&] { return player->Position() != player->Length(); }, 200))
-        << "stays at the end";
+    EXPECT_FALSE(WaitFor([&] { return player->Position() != player->Length(); }, 200)) << "stays at the end";
 
     player->Play();
     EXPECT_EQ(player->Mode(), TMPModes::mpPlaying);
@@ -114,7 +113,8 @@ TEST(MediaPlayerPlayback, PictureFillsTheRectangleWithItsProportionsKept) {
   const QRect picture(rect.left() + 100, rect.top(), 200, 150);
   EXPECT_GT(ColouredPixels(shot, picture.adjusted(4, 4, -4, -4)), 500);
   // Bars on both sides inside the rectangle, and the background outside it.
-  for (const QPoint p : {QPoint(rect.left() + 50, rect.center().y()), QPoint(rect.right() - 50, rect.center().y())}) {
+  for (const QPoint p :
+       {QPoint(rect.left() + 50, rect.center().y()), QPoint(rect.right() - 50, rect.center().y())}) {
     EXPECT_TRUE(IsBlack(shot.pixel(p))) << p.x() << "," << p.y();
   }
   for (const QPoint p : {QPoint(10, 10), QPoint(470, 300), QPoint(rect.center().x(), rect.bottom() + 20)}) {

@@ -22,8 +22,8 @@ class Navigator : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(tmp.isValid());
     root = QDir(tmp.path());
-    for (const char* name : {"b.AVI", "a.mpg", "C.txt", "clip.MPEG", "notes.doc", ".hidden.mpg",
-                             "show.asf", "movie.mpg.bak"}) {
+    for (const char* name :
+         {"b.AVI", "a.mpg", "C.txt", "clip.MPEG", "notes.doc", ".hidden.mpg", "show.asf", "movie.mpg.bak"}) {
       Touch(root.filePath(name));
     }
     for (const char* name : {"Movies", "archive", "extra.avi", ".cache"}) root.mkdir(name);
@@ -81,8 +81,7 @@ TEST_F(Navigator, FileListHoldsOneSelectionAndGivesItsPath) {
   files.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
   for (int row : {1, 3}) {
-    QTest::mouseClick(files.viewport(), Qt::LeftButton, {},
-                      files.visualItemRect(files.item(row)).center());
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, files.visualItemRect(files.item(row)).center());
   }
   EXPECT_EQ(files.selectedItems().size(), 1);
   EXPECT_EQ(files.ItemIndex(), 3);

@@ -37,10 +37,9 @@ double ParseRate(const QString& text) {
 
 ProbeFacts Probe(const QString& path) {
   QProcess ffprobe;
-  ffprobe.start(QStringLiteral("ffprobe"),
-                {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                 "stream=width,height,r_frame_rate:format=duration", "-of", "default=noprint_wrappers=1",
-                 path});
+  ffprobe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                            "stream=width,height,r_frame_rate:format=duration", "-of",
+                                            "default=noprint_wrappers=1", path});
   ffprobe.waitForFinished(10000);
   ProbeFacts facts;
   const QString output = QString::fromUtf8(ffprobe.readAllStandardOutput());

@@ -6,8 +6,8 @@
 #include <QScreen>
 
 #include "app/AboutBox.h"
-#include "platform/Panel.h"
 #include "app/SpineFixture.h"
+#include "platform/Panel.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "windows/FullScreen.h"
@@ -28,8 +28,8 @@ TEST_F(ScreenPlacement, EveryWindowOpensWhollyOnScreenAtItsOwnPlaceWhereThatFits
     QPoint at;  // the frame's own place
   };
   const Place places[] = {
-      {MainForm, mainPlace},    {NormalScreenForm, {0, -1}}, {JumpFrameForm, {244, 314}},
-      {JumpTimeForm, {539, 477}}, {OpenForm, {539, 153}},    {PreviewForm, {499, 161}},
+      {MainForm, mainPlace},      {NormalScreenForm, {0, -1}}, {JumpFrameForm, {244, 314}},
+      {JumpTimeForm, {539, 477}}, {OpenForm, {539, 153}},      {PreviewForm, {499, 161}},
   };
   for (const Place& place : places) {
     place.window->show();
@@ -42,8 +42,8 @@ TEST_F(ScreenPlacement, EveryWindowOpensWhollyOnScreenAtItsOwnPlaceWhereThatFits
   for (const Place& place : places) {
     SCOPED_TRACE(place.window->objectName().toStdString());
     const QRect frame = place.window->frameGeometry();
-    EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << ',' << frame.y() << ' ' << frame.width()
-                                      << 'x' << frame.height();
+    EXPECT_TRUE(area.contains(frame))
+        << "frame " << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
     if (area.contains(QRect(place.at, frame.size()))) {
       EXPECT_EQ(frame.topLeft(), place.at);
     }

@@ -73,7 +73,8 @@ TEST_F(AddFilesTest, AddsOnARealDisk) {
     SCOPED_TRACE(step.pick);
     messages_.clear();
     EXPECT_EQ(Add(QString::fromLatin1(step.pick)), step.movieAdded);
-    EXPECT_EQ(messages_, step.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{step.message});
+    EXPECT_EQ(messages_,
+              step.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{step.message});
     EXPECT_EQ(videos_.Items(), step.videos);
     EXPECT_EQ(subtitles_.Items(), step.subtitles);
     EXPECT_EQ(videos_.SelectedName(), step.videoSelected);

@@ -72,7 +72,9 @@ TEST_F(Keyboard, MovingToTheCurrentEntryOfAOneEntryListSelectsIt) {
       [&] { Press(&list, Qt::Key_End); },
       [&] { Press(&list, Qt::Key_Up); },
       [&] { Press(&list, Qt::Key_Down); },
-      [&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center()); },
+      [&] {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+      },
   };
   for (size_t i = 0; i < std::size(moves); ++i) {
     SCOPED_TRACE(i);

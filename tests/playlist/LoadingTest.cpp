@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "PlayListFixture.h"
-#include "support/Files.h"
 #include "platform/core/PlayerState.h"
+#include "support/Files.h"
 #include "windows/NormalScreen.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "PlayListFixture.h"
 #include "platform/BusyCursor.h"
-#include "support/Files.h"
 #include "playlist/AddFiles.h"
+#include "support/Files.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "subtitles/core/SubTestSupport.h"
 #include "platform/MediaPlayer.h"
 #include "playlist/core/MovieList.h"
+#include "subtitles/core/SubTestSupport.h"
 #include "subtitles/core/SubtitleStore.h"
 #include "support/Clips.h"
 
@@ -22,8 +22,7 @@ TEST(HelpPlayerRate, MeasuresA23976FpsClip) {
   EXPECT_EQ(store.SubMsPerFrame(), 42);
   EXPECT_NEAR(store.SubRate().FrameRate, 24000.0 / 1001.0, 1e-3);
   EXPECT_FALSE(help.IsOpen());
-  EXPECT_EQ(FileOrder(store.SubList(), "m4_23976.txt"),
-            (std::vector<SubEntry>{{"86313", "86337", "A"}}));
+  EXPECT_EQ(FileOrder(store.SubList(), "m4_23976.txt"), (std::vector<SubEntry>{{"86313", "86337", "A"}}));
 }
 
 TEST(HelpPlayerRate, MovieThatCannotBeOpenedStopsTheReading) {

@@ -5,10 +5,10 @@
 // timers, which run only while a movie plays with "Show Subtitles" checked;
 // adding files while a subtitle shows, and what assistive technology hears.
 
-#include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QAccessible>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -187,11 +187,11 @@ Shown OnScreen() {
 // each step the window shows exactly the entry that is due, or nothing.
 TEST_F(SubDisplay, TheScreenAlwaysShowsTheEntryThatIsDue) {
   Play("long120.mpg", "clip.mpg", "clip.sub",
-       "{0}{40}Zero\r\n"                                      // 0 - 1.6 s
-       "{100}{200}Alpha|alpha\r\n"                            // 4 - 8 s
-       "{500}{600}Beta|beta|beta\r\n"                         // 20 - 24 s
+       "{0}{40}Zero\r\n"                                              // 0 - 1.6 s
+       "{100}{200}Alpha|alpha\r\n"                                    // 4 - 8 s
+       "{500}{600}Beta|beta|beta\r\n"                                 // 20 - 24 s
        "{1000}{1100}Long line one|Long line two|Long line three\r\n"  // 40 - 44 s
-       "{1050}{1080}In\r\n");                                 // 42 - 43.2 s, over Long
+       "{1050}{1080}In\r\n");                                         // 42 - 43.2 s, over Long
   // Played from frame 0: the entry there is on screen at once.
   EXPECT_EQ(OnScreen().rows, 1) << "frame 0";
   MainForm->mnPauseClick();
@@ -298,8 +298,11 @@ TEST_F(SubDisplay, AssistiveTechnologyHearsEachSubtitleComeAndGoOnce) {
     std::function<void()> act;
     Heard expected;
   } steps[] = {
-      {"a load at frame 0", [&] { Play("long120.mpg", "clip.mpg", "clip.sub",
-                                       "{0}{50}Zero\r\n{100}{102}Two\r\n{150}{150}Empty\r\n{200}{1000}Long\r\n"); },
+      {"a load at frame 0",
+       [&] {
+         Play("long120.mpg", "clip.mpg", "clip.sub",
+              "{0}{50}Zero\r\n{100}{102}Two\r\n{150}{150}Empty\r\n{200}{1000}Long\r\n");
+       },
        {{"", "Zero"}}},
       {"played past it", [] { PlayTo(3000); }, {{"Zero", ""}}},
       {"a 2-frame entry", [] { PlayTo(4400); }, {{"", "Two"}, {"Two", ""}}},
@@ -347,7 +350,8 @@ TEST_F(SubDisplay, SubtitlesChangeWithThePictureShownAt50Fps) {
     ++changes;
   };
   // After the handlers: the tick has just shown or taken away the subtitle.
-  for (QTimer* timer : {OpenForm->tmShowSub, OpenForm->tmHideSub}) QObject::connect(timer, &QTimer::timeout, look);
+  for (QTimer* timer : {OpenForm->tmShowSub, OpenForm->tmHideSub})
+    QObject::connect(timer, &QTimer::timeout, look);
   ASSERT_TRUE(PlayTo(7500));
   EXPECT_EQ(changes, 2 * static_cast<int>(std::size(starts)));
   EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);

@@ -13,9 +13,9 @@
 
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubDrawing.h"
+#include "subtitles/SubStyleDialogs.h"
 #include "subtitles/core/SubList.h"
 #include "subtitles/core/SubPicture.h"
-#include "subtitles/SubStyleDialogs.h"
 #include "windows/SubtitleLayer.h"
 
 namespace {
@@ -171,8 +171,10 @@ TEST_F(SubDrawing, TaggedRunsAreDrawnItalicBoldAndUnderlinedOnABandOfThePaintedW
   const Case cases[] = {
       {QStringLiteral("Styled"), advance(kPlain, QStringLiteral("Styled"))},
       {QStringLiteral("\x03Styled\x04"), advance(kBold, QStringLiteral("Styled"))},
-      {QStringLiteral("Sty\x03led\x04"), advance(kPlain, QStringLiteral("Sty")) + advance(kBold, QStringLiteral("led"))},
-      {QStringLiteral("\x01Sty\x03led"), advance(kItalic, QStringLiteral("Sty")) + advance(kItalic | kBold, QStringLiteral("led"))},
+      {QStringLiteral("Sty\x03led\x04"),
+       advance(kPlain, QStringLiteral("Sty")) + advance(kBold, QStringLiteral("led"))},
+      {QStringLiteral("\x01Sty\x03led"),
+       advance(kItalic, QStringLiteral("Sty")) + advance(kItalic | kBold, QStringLiteral("led"))},
   };
   for (const Case& c : cases) {
     const auto [left, width] = band(Draw(c.line, "", "", false));

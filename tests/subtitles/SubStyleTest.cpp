@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/Panel.h"
 #include "app/SpineFixture.h"
+#include "platform/Panel.h"
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubPaintBox.h"
 #include "subtitles/SubStyleDialogs.h"
@@ -92,12 +92,9 @@ TEST_F(SubStyle, TheWindowStartsWithArial22WhiteOnOpaqueBlack) {
 TEST_F(SubStyle, CancellingADialogChangesNothing) {
   const Snapshot before = Take();
   const std::function<void()> commands[] = {
-      [] { PreviewForm->btFontSub->click(); },
-      [] { emit PreviewForm->pnColorSub->Click(); },
-      [] { emit PreviewForm->pnBkColorSub->Click(); },
-      [] { MainForm->mnFontSub->trigger(); },
-      [] { MainForm->mnColorSub->trigger(); },
-      [] { MainForm->mnBkColorSub->trigger(); },
+      [] { PreviewForm->btFontSub->click(); },         [] { emit PreviewForm->pnColorSub->Click(); },
+      [] { emit PreviewForm->pnBkColorSub->Click(); }, [] { MainForm->mnFontSub->trigger(); },
+      [] { MainForm->mnColorSub->trigger(); },         [] { MainForm->mnBkColorSub->trigger(); },
   };
   for (const auto& command : commands) {
     Cancel();

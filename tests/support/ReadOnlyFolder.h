@@ -4,12 +4,12 @@
 // run as root) it is marked immutable, which binds everyone. Restored on
 // destruction, so the folder can be removed.
 
-#include <QFile>
-#include <QString>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <QFile>
+#include <QString>
 
 class ReadOnlyFolder {
  public:

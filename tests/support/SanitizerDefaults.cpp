@@ -8,13 +8,10 @@ const char* __asan_default_options() {
   return "check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1";
 }
 
-const char* __ubsan_default_options() {
-  return "print_stacktrace=1:halt_on_error=1";
-}
+const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
 // Leaks reported inside third-party libraries only; see the file for each entry.
 const char* __lsan_default_options() {
   return "suppressions=" ZEMBA_LSAN_SUPPRESSIONS ":print_suppressions=0";
 }
-
 }

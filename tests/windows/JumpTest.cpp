@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/Panel.h"
 #include "app/PlaybackFixture.h"
+#include "platform/Panel.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 

@@ -21,8 +21,8 @@ class VideoWindows : public SpineTest {
 
   // Every tool window marked open in the menu, none of them shown yet.
   static void CheckAllToolWindows() {
-    for (QAction* item : {MainForm->mnOpen, MainForm->mnJumpTime, MainForm->mnJumpFrame,
-                          MainForm->mnPreviewSub}) {
+    for (QAction* item :
+         {MainForm->mnOpen, MainForm->mnJumpTime, MainForm->mnJumpFrame, MainForm->mnPreviewSub}) {
       item->setChecked(true);
     }
   }
@@ -60,8 +60,8 @@ TEST_F(VideoWindows, EnteringFullScreenWithoutAMovieKeepsTheMainAndOpenToolWindo
   CheckAllToolWindows();
   RaiseRecorder recorder;
   QTest::mouseClick(MainForm->pnFullScreen, Qt::LeftButton);
-  EXPECT_EQ(recorder.raised, (Names{"FullScreenForm", "MainForm", "OpenForm", "JumpTimeForm",
-                                    "JumpFrameForm", "PreviewForm"}));
+  EXPECT_EQ(recorder.raised, (Names{"FullScreenForm", "MainForm", "OpenForm", "JumpTimeForm", "JumpFrameForm",
+                                    "PreviewForm"}));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(FullScreenForm));
   EXPECT_EQ(FullScreenForm->geometry(), Screen());
   EXPECT_EQ(FullScreenForm->palette().color(QPalette::Window), QColor(Qt::black));

@@ -70,8 +70,8 @@ QRect SettledFrame(QWidget* window) {
 }
 
 std::string Text(const QRect& r) {
-  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at (" + std::to_string(r.x()) + ", " +
-         std::to_string(r.y()) + ")";
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at (" + std::to_string(r.x()) +
+         ", " + std::to_string(r.y()) + ")";
 }
 
 // The program's top-level windows from the bottom of the stack to the top,
@@ -134,8 +134,8 @@ TEST_F(WindowFrame, TheVideoWindowComesUpBehindTheMainWindowAndTheOpenPlayList) 
   // As after a user's click: the window manager then puts a new window on
   // top of the others, and gives it the focus.
   const QRect main = FrameOf(MainForm);
-  QProcess::execute(QStringLiteral("xdotool"),
-                    {"mousemove", QString::number(main.center().x()), QString::number(main.bottom() - 8), "click", "1"});
+  QProcess::execute(QStringLiteral("xdotool"), {"mousemove", QString::number(main.center().x()),
+                                                QString::number(main.bottom() - 8), "click", "1"});
   QTest::qWait(200);
   ShowBehindTheTools(NormalScreenForm);
   const QRect video = SettledFrame(NormalScreenForm);

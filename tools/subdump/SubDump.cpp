@@ -32,16 +32,17 @@ namespace {
 constexpr int kUsageError = 2;
 
 void PrintUsage() {
-  std::fputs("usage: subdump --fps RATE [--codepage NAME] FILE...\n"
-             "  RATE: frames per second, as 25, 23.976 or 24000/1001\n"
-             "  NAME: code page of single-byte files (default: found from each file,\n"
-             "        else the locale's)\n"
-             "Prints one entry a line: file, start frame, end frame, line 1 to 3, by tabs.\n"
-             "Styled text shows between <i> </i> (italic), <b> </b> (bold), <u> </u>\n"
-             "(underlined), a tag open at a line's end going on in the next line;\n"
-             "{y:i}, {y:b}, {y:u} turn a style on to the line's end, {Y:i}, {Y:b}, {Y:u}\n"
-             "to the subtitle's end.\n",
-             stderr);
+  std::fputs(
+      "usage: subdump --fps RATE [--codepage NAME] FILE...\n"
+      "  RATE: frames per second, as 25, 23.976 or 24000/1001\n"
+      "  NAME: code page of single-byte files (default: found from each file,\n"
+      "        else the locale's)\n"
+      "Prints one entry a line: file, start frame, end frame, line 1 to 3, by tabs.\n"
+      "Styled text shows between <i> </i> (italic), <b> </b> (bold), <u> </u>\n"
+      "(underlined), a tag open at a line's end going on in the next line;\n"
+      "{y:i}, {y:b}, {y:u} turn a style on to the line's end, {Y:i}, {Y:b}, {Y:u}\n"
+      "to the subtitle's end.\n",
+      stderr);
 }
 
 std::optional<double> ParseRate(const QString& text) {
@@ -148,8 +149,7 @@ int main(int argc, char** argv) {
         store.LoadSubFile(file, nullptr);
       } catch (const EZembaError& e) {
         PrintList(store.SubList());
-        std::fprintf(stderr, "%s: %s\n", file.toLocal8Bit().constData(),
-                     e.message().toUtf8().constData());
+        std::fprintf(stderr, "%s: %s\n", file.toLocal8Bit().constData(), e.message().toUtf8().constData());
         return 1;
       }
     }

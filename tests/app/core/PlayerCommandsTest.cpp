@@ -200,26 +200,40 @@ TEST_F(PlayerCommandsTest, EachCommandInEachState) {
       {"Stop", menu(TPlayerCommand::Stop), {}, {nothing, nothing, stop, nothing}},
       {"Next", menu(TPlayerCommand::Next), {}, {nothing, next, next, next}},
       {"Previous", menu(TPlayerCommand::Previous), {}, {nothing, previous, previous, previous}},
-      {"Back 5 seconds", menu(TPlayerCommand::Back5Sec), {},
+      {"Back 5 seconds",
+       menu(TPlayerCommand::Back5Sec),
+       {},
        {nothing, skipTo(15000), skipTo(15000), nothing}},
       {"Fwd 5 seconds", menu(TPlayerCommand::Fwd5Sec), {}, {nothing, skipTo(25000), skipTo(25000), nothing}},
-      {"Back 10 seconds", menu(TPlayerCommand::Back10Sec), {},
+      {"Back 10 seconds",
+       menu(TPlayerCommand::Back10Sec),
+       {},
        {nothing, skipTo(10000), skipTo(10000), nothing}},
-      {"Fwd 10 seconds", menu(TPlayerCommand::Fwd10Sec), {},
+      {"Fwd 10 seconds",
+       menu(TPlayerCommand::Fwd10Sec),
+       {},
        {nothing, skipTo(30000), skipTo(30000), nothing}},
       {"left press on the bar", bar(Qt::LeftButton), {}, {nothing, barJump, barJump, nothing}},
       {"right press on the bar", bar(Qt::RightButton), {}, {nothing, nothing, nothing, nothing}},
       {"middle press on the bar", bar(Qt::MiddleButton), {}, {nothing, nothing, nothing, nothing}},
-      {"Play button", press(btPlay), btPlay,
+      {"Play button",
+       press(btPlay),
+       btPlay,
        {disabled, QStringList{"buttons Playing", "status Playing"}, disabled, disabled}},
-      {"Pause button", press(btPause), btPause,
+      {"Pause button",
+       press(btPause),
+       btPause,
        {disabled, disabled, QStringList{"buttons Ready", "status Paused"}, disabled}},
-      {"Stop button", press(btStop), btStop,
+      {"Stop button",
+       press(btStop),
+       btStop,
        {disabled, disabled,
         QStringList{"buttons Ready", "status Stopped", "Rewind", "reset current", "Seek 0"}, disabled}},
       {"Next button", press(btNext), btNext, {disabled, next, next, next}},
       {"Prev button", press(btPrev), btPrev, {disabled, previous, previous, previous}},
-      {"Eject button", press(btEject), btEject,
+      {"Eject button",
+       press(btEject),
+       btEject,
        {disabled, QStringList{"toggle list"}, QStringList{"toggle list"}, QStringList{"toggle list"}}},
   };
 
@@ -271,8 +285,8 @@ TEST_F(PlayerCommandsTest, TheBarSeeksToItsShareOfTheLengthBeyond32BitProducts) 
     Enter(ReadyButtons);
     player.lengthMs = c.length;
     commands.BarPressed(Qt::LeftButton, c.x, c.width);
-    EXPECT_EQ(trace.mid(0, 2), (QStringList{QStringLiteral("Seek %1").arg(c.target),
-                                            QStringLiteral("bar %1").arg(c.target)}));
+    EXPECT_EQ(trace.mid(0, 2),
+              (QStringList{QStringLiteral("Seek %1").arg(c.target), QStringLiteral("bar %1").arg(c.target)}));
     EXPECT_EQ(player.position, c.target);
   }
 }
@@ -402,10 +416,16 @@ TEST_F(PlayerCommandsTest, TheAdvancePlaysOnPastFailedLoadsForOneRound) {
   const Case cases[] = {
       {"the next plays", 3, {""}, {}, {}},
       {"one bad, then a good one", 3, {"b", ""}, {"Cannot open \"b\""}, {}},
-      {"two bad, then the movie that ended", 3, {"b", "c", ""},
-       {"Cannot open \"b\"", "Cannot open \"c\""}, {}},
-      {"a round of bad ones", 3, {"b", "c", "a"},
-       {"Cannot open \"b\"", "Cannot open \"c\""}, "Cannot open \"a\""},
+      {"two bad, then the movie that ended",
+       3,
+       {"b", "c", ""},
+       {"Cannot open \"b\"", "Cannot open \"c\""},
+       {}},
+      {"a round of bad ones",
+       3,
+       {"b", "c", "a"},
+       {"Cannot open \"b\"", "Cannot open \"c\""},
+       "Cannot open \"a\""},
       {"the only entry is bad", 1, {"a"}, {}, "Cannot open \"a\""},
   };
   for (const Case& c : cases) {
@@ -460,14 +480,17 @@ TEST_F(PlayerCommandsTest, ATickThatFailsLeavesPlayingAndPassesTheErrorOn) {
     TButtonSet state;
   };
   const Case cases[] = {
-      {"the length cannot be read", [this] { player.failAt = FakePlayer::FailAt::Length; },
-       {"read-outs", "Stop", "buttons Ready", "status Stopped"}, ReadyButtons},
+      {"the length cannot be read",
+       [this] { player.failAt = FakePlayer::FailAt::Length; },
+       {"read-outs", "Stop", "buttons Ready", "status Stopped"},
+       ReadyButtons},
       {"the next load fails with the movie still open",
        [this] {
          player.position = kLength;
          window.next = [] { throw EMCIDeviceError(QStringLiteral("Cannot open")); };
        },
-       {"read-outs", "next", "Stop", "buttons Ready", "status Stopped"}, ReadyButtons},
+       {"read-outs", "next", "Stop", "buttons Ready", "status Stopped"},
+       ReadyButtons},
       {"the next load fails with nothing to load",
        [this] {
          player.position = kLength;
@@ -477,7 +500,8 @@ TEST_F(PlayerCommandsTest, ATickThatFailsLeavesPlayingAndPassesTheErrorOn) {
            throw EMCIDeviceError(QStringLiteral("Cannot open"));
          };
        },
-       {"read-outs", "next", "no movie"}, NoMovieButtons},
+       {"read-outs", "next", "no movie"},
+       NoMovieButtons},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,7 +11,8 @@
 namespace {
 
 TEST(QtTranslationsTest, QtsOwnButtonsSpeakTheLocalesLanguage) {
-  QTranslator* german = InstallQtTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("de_DE")));
+  QTranslator* german =
+      InstallQtTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("de_DE")));
   ASSERT_NE(german, nullptr);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
   QCoreApplication::removeTranslator(german);

@@ -66,9 +66,9 @@ TEST(FrameTexts, WholeMillisecondRateAgreesWithDivision) {
 
 TEST(FrameTexts, FractionalRateUsesExactRateNotRoundedMsPerFrame) {
   FakePlayer player;
-  player.frameRate = 24000.0 / 1001.0;  // 23.976 fps; MsPerFrame rounds to 42
-  player.position = 10'010;              // exactly the start of frame 240
-  player.lengthMs = 60'060;              // 1440 frames
+  player.frameRate = 24000.0 / 1001.0;             // 23.976 fps; MsPerFrame rounds to 42
+  player.position = 10'010;                        // exactly the start of frame 240
+  player.lengthMs = 60'060;                        // 1440 frames
   EXPECT_EQ(CurrentFrameText(player, 42), "240");  // 10010 div 42 would give 238
   EXPECT_EQ(TotalFramesText(player, 42), "1440");
   player.position = 10'009;
@@ -141,7 +141,7 @@ TEST(FramesPerSecond, ExamplesShortMoviesAndNoFrames) {
   EXPECT_EQ(FramesPerSecondText(player, 33), "30");  // 1818 div 60
   EXPECT_EQ(FramesPerSecondText(player, 42), "23");
   EXPECT_EQ(FramesPerSecondText(player, 0), "0");  // no frames
-  player.lengthMs = 999;  // shorter than one second: the rate of one frame
+  player.lengthMs = 999;                           // shorter than one second: the rate of one frame
   EXPECT_EQ(FramesPerSecondText(player, 40), "25");
   EXPECT_EQ(FramesPerSecondText(player, 33), "30");
   player.lengthMs = 0;

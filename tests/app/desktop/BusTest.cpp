@@ -19,9 +19,9 @@
 
 #include "PropertiesRecorder.h"
 #include "StandInScreenSaver.h"
+#include "app/PlaybackFixture.h"
 #include "app/desktop/DesktopLink.h"
 #include "app/desktop/MprisService.h"
-#include "app/PlaybackFixture.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 
@@ -75,8 +75,8 @@ class BusTest : public PlaybackTest {
   }
 
   QVariant Get(const QString& property, const QString& interface = kPlayer) {
-    const QDBusMessage reply = Call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                                    {interface, property});
+    const QDBusMessage reply =
+        Call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"), {interface, property});
     if (reply.arguments().isEmpty()) return {};
     return Plain(reply.arguments().first().value<QDBusVariant>().variant());
   }
@@ -87,7 +87,9 @@ class BusTest : public PlaybackTest {
     return value;
   }
 
-  QString Title() { return Get(QStringLiteral("Metadata")).toMap().value(QStringLiteral("xesam:title")).toString(); }
+  QString Title() {
+    return Get(QStringLiteral("Metadata")).toMap().value(QStringLiteral("xesam:title")).toString();
+  }
 
   // Waits for the last announced value of a property to be `value`.
   bool Announced(const QString& property, const QVariant& value) {
@@ -111,7 +113,8 @@ class BusTest : public PlaybackTest {
   }
 
   static inline StandInService* standIn = nullptr;
-  QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client"));
+  QDBusConnection client =
+      QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client"));
   std::unique_ptr<TDesktopLink> link;
   std::unique_ptr<PropertiesRecorder> recorder;
   qsizetype before = 0;
@@ -315,9 +318,9 @@ TEST_F(BusTest, OpenUriAddsAndPlaysALocalMovieOnly) {
   EXPECT_TRUE(Announced(QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")));
   EXPECT_EQ(Get(QStringLiteral("Metadata")).toMap().value(QStringLiteral("xesam:url")).toString(), url);
 
-  for (const QString& refused : {QStringLiteral("http://example.org/film.mpg"),
-                                 QUrl::fromLocalFile(clips::Path("missing.mpg")).toString(),
-                                 QStringLiteral("file:///etc/hostname")}) {
+  for (const QString& refused :
+       {QStringLiteral("http://example.org/film.mpg"),
+        QUrl::fromLocalFile(clips::Path("missing.mpg")).toString(), QStringLiteral("file:///etc/hostname")}) {
     SCOPED_TRACE(refused.toStdString());
     EXPECT_EQ(Call(kPlayer, QStringLiteral("OpenUri"), {refused}).type(), QDBusMessage::ErrorMessage);
   }
@@ -328,7 +331,8 @@ TEST_F(BusTest, OpenUriAddsAndPlaysALocalMovieOnly) {
 // Shuffle is Extras › Shuffle, both ways; the volume can only be read.
 TEST_F(BusTest, ShuffleFollowsTheMenuBothWaysAndVolumeIsOnlyRead) {
   const auto set = [&](const QString& property, const QVariant& value) {
-    return Call(kProperties, QStringLiteral("Set"), {kPlayer, property, QVariant::fromValue(QDBusVariant(value))});
+    return Call(kProperties, QStringLiteral("Set"),
+                {kPlayer, property, QVariant::fromValue(QDBusVariant(value))});
   };
   EXPECT_EQ(set(QStringLiteral("Shuffle"), true).type(), QDBusMessage::ReplyMessage);
   EXPECT_TRUE(QTest::qWaitFor([] { return MainForm->mnShuffle->isChecked(); }, 5000));
@@ -349,8 +353,8 @@ TEST_F(BusTest, AFloodOfSeeksLeavesTheWindowAnswering) {
   Play(clips::Path("long120.mpg"));
   ReadyAt(10000);
   MainForm->mnPlay->trigger();
-  QDBusMessage seek = QDBusMessage::createMethodCall(kName, QStringLiteral("/org/mpris/MediaPlayer2"), kPlayer,
-                                                     QStringLiteral("Seek"));
+  QDBusMessage seek = QDBusMessage::createMethodCall(kName, QStringLiteral("/org/mpris/MediaPlayer2"),
+                                                     kPlayer, QStringLiteral("Seek"));
   seek.setArguments({QVariant::fromValue<qlonglong>(1000000)});
   for (int i = 0; i < 2000; ++i) client.send(seek);
   QElapsedTimer answered;
@@ -375,7 +379,8 @@ TEST_F(BusTest, TerminatedWhilePlayingGivesEverythingBack) {
     player.start(QStringLiteral(ZEMBA_PLAYER_PATH), {});
     ASSERT_TRUE(player.waitForStarted());
     const QString name = kName + QStringLiteral(".instance%1").arg(player.processId());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return client.interface()->isServiceRegistered(name).value(); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return client.interface()->isServiceRegistered(name).value(); }, 20000));
     const QDBusMessage reply = Call(kPlayer, QStringLiteral("OpenUri"),
                                     {QUrl::fromLocalFile(clips::Path("long120.mpg")).toString()}, name);
     ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();

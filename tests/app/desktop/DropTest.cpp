@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <vector>
 
-#include "platform/core/PlayerState.h"
 #include "platform/DirectoryListBox.h"
+#include "platform/core/PlayerState.h"
 #include "playlist/AddFiles.h"
 #include "playlist/PlayListFixture.h"
 #include "support/Files.h"
@@ -50,7 +50,8 @@ TEST_F(DropTest, AddsEachFileAsTheNavigatorsAdd) {
   EXPECT_EQ(OpenForm->flbSubtitles->Items(), QStringList{"Matrix.sub"});
   EXPECT_FALSE(QFileInfo::exists(folder.filePath("Brazil.avi")));
   ASSERT_NE(FindMovByFileName(OpenForm->MovList, "Brazil.mpg"), nullptr);
-  EXPECT_EQ(FindMovByFileName(OpenForm->MovList, "Brazil.mpg")->Data.MovFilePath, folder.filePath("Brazil.mpg"));
+  EXPECT_EQ(FindMovByFileName(OpenForm->MovList, "Brazil.mpg")->Data.MovFilePath,
+            folder.filePath("Brazil.mpg"));
   EXPECT_EQ(OpenForm->Subs.SubList().Size(), 1u);
   // The last Add, of the subtitle file, selected it and its movie.
   EXPECT_EQ(OpenForm->flbVideoFiles->SelectedName(), "Matrix.mpg");

@@ -15,10 +15,11 @@ class PropertiesRecorder : public QObject {
  public:
   PropertiesRecorder(QDBusConnection bus, const QString& service) {
     bus.connect(service, QStringLiteral("/org/mpris/MediaPlayer2"),
-                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
-                this, SLOT(Record(QString, QVariantMap, QStringList)));
-    bus.connect(service, QStringLiteral("/org/mpris/MediaPlayer2"), QStringLiteral("org.mpris.MediaPlayer2.Player"),
-                QStringLiteral("Seeked"), this, SLOT(RecordSeek(qlonglong)));
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"), this,
+                SLOT(Record(QString, QVariantMap, QStringList)));
+    bus.connect(service, QStringLiteral("/org/mpris/MediaPlayer2"),
+                QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Seeked"), this,
+                SLOT(RecordSeek(qlonglong)));
   }
 
   QList<QStringList> changes;

@@ -46,10 +46,12 @@ class StandInScreenSaver : public QObject {
 // The service on a connection of its own, served by its own thread.
 class StandInService {
  public:
-  StandInService() : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("standin"))) {
+  StandInService()
+      : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("standin"))) {
     saver_.moveToThread(&thread_);
     thread_.start();
-    bus_.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver_, QDBusConnection::ExportAllSlots);
+    bus_.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver_,
+                        QDBusConnection::ExportAllSlots);
     bus_.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
   }
   ~StandInService() {

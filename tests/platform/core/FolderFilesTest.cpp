@@ -20,12 +20,16 @@ namespace {
 // basic plane), accents, the replacement character, CJK, and neighbours of
 // the letters in code order.
 const QStringList kPieces = {
-    QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("Z"), QStringLiteral("_"),
-    QStringLiteral("~"), QStringLiteral("1"), QStringLiteral("."), QStringLiteral(" "), QStringLiteral("ß"),
-    QStringLiteral("ẞ"), QStringLiteral("İ"), QStringLiteral("ı"), QStringLiteral("Σ"), QStringLiteral("σ"),
-    QStringLiteral("ς"), QStringLiteral("ǅ"), QStringLiteral("Ǆ"), QStringLiteral("ǆ"), QStringLiteral("é"),
-    QStringLiteral("É"), QStringLiteral("\U00010400"), QStringLiteral("\U00010428"), QStringLiteral("\uFFFD"),
-    QStringLiteral("映"), QStringLiteral("\uFB01"), QStringLiteral("K"), QStringLiteral("\u212A"),
+    QStringLiteral("a"),          QStringLiteral("A"),          QStringLiteral("b"),
+    QStringLiteral("Z"),          QStringLiteral("_"),          QStringLiteral("~"),
+    QStringLiteral("1"),          QStringLiteral("."),          QStringLiteral(" "),
+    QStringLiteral("ß"),          QStringLiteral("ẞ"),          QStringLiteral("İ"),
+    QStringLiteral("ı"),          QStringLiteral("Σ"),          QStringLiteral("σ"),
+    QStringLiteral("ς"),          QStringLiteral("ǅ"),          QStringLiteral("Ǆ"),
+    QStringLiteral("ǆ"),          QStringLiteral("é"),          QStringLiteral("É"),
+    QStringLiteral("\U00010400"), QStringLiteral("\U00010428"), QStringLiteral("\uFFFD"),
+    QStringLiteral("映"),         QStringLiteral("\uFB01"),     QStringLiteral("K"),
+    QStringLiteral("\u212A"),
 };
 
 TEST(FolderFiles, SortingByFoldedNamesGivesTheComparisonsOrder) {
@@ -52,14 +56,14 @@ TEST(FolderFiles, ListsMatchingRegularFilesInNameOrder) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.constData();
   };
   for (const char* name : {"b.mpg", "A.MPG", "c.avi", "notes.txt", ".hidden.mpg", "a.mpg"}) touch(name);
-  touch("bad\xff name.mpg");                            // not UTF-8: listed under its decoded name
-  touch("b.mpg\xff");                                   // not UTF-8 and not matching: left out
+  touch("bad\xff name.mpg");                              // not UTF-8: listed under its decoded name
+  touch("b.mpg\xff");                                     // not UTF-8 and not matching: left out
   ASSERT_TRUE(root.mkdir(QStringLiteral("folder.mpg")));  // a folder is no file
   const QByteArray base = QFile::encodeName(root.path()) + '/';
-  ASSERT_EQ(::symlink("b.mpg", (base + "link.mpg").constData()), 0);        // to a file: listed
-  ASSERT_EQ(::symlink("folder.mpg", (base + "dir.mpg").constData()), 0);    // to a folder: no
-  ASSERT_EQ(::symlink("gone.mpg", (base + "broken.mpg").constData()), 0);   // broken: no
-  ASSERT_EQ(::mkfifo((base + "pipe.mpg").constData(), 0600), 0);            // a pipe: no
+  ASSERT_EQ(::symlink("b.mpg", (base + "link.mpg").constData()), 0);       // to a file: listed
+  ASSERT_EQ(::symlink("folder.mpg", (base + "dir.mpg").constData()), 0);   // to a folder: no
+  ASSERT_EQ(::symlink("gone.mpg", (base + "broken.mpg").constData()), 0);  // broken: no
+  ASSERT_EQ(::mkfifo((base + "pipe.mpg").constData(), 0600), 0);           // a pipe: no
 
   EXPECT_EQ(FolderFiles(root.path(), {QStringLiteral("*.mpg"), QStringLiteral("*.AVI")}),
             (QStringList{QStringLiteral("A.MPG"), QStringLiteral("a.mpg"), QStringLiteral("b.mpg"),

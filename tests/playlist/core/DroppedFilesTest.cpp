@@ -17,10 +17,12 @@ TEST(DroppedFilesTest, LocalFilesOnlyMoviesFirst) {
     ASSERT_TRUE(WriteFile(dir.filePath(QString::fromLatin1(name)), "x"));
   }
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.mpg")));
-  const auto local = [&](const char* name) { return QUrl::fromLocalFile(dir.filePath(QString::fromLatin1(name))); };
-  const QStringList files = DroppedFiles({local("b.sub"), QUrl(QStringLiteral("https://example.org/e.mpg")),
-                                          local("a.mpg"), local("folder.mpg"), local("c.TXT"),
-                                          local("missing.mpg"), local("d.avi")});
+  const auto local = [&](const char* name) {
+    return QUrl::fromLocalFile(dir.filePath(QString::fromLatin1(name)));
+  };
+  const QStringList files =
+      DroppedFiles({local("b.sub"), QUrl(QStringLiteral("https://example.org/e.mpg")), local("a.mpg"),
+                    local("folder.mpg"), local("c.TXT"), local("missing.mpg"), local("d.avi")});
   EXPECT_EQ(files, (QStringList{dir.filePath("a.mpg"), dir.filePath("d.avi"), dir.filePath("b.sub"),
                                 dir.filePath("c.TXT")}));
 }

@@ -178,9 +178,11 @@ TEST_F(LoadSequenceTest, ALoadOpensShowsAndPlaysTheMovie) {
     Start(c.state, c.loaded);
     windows.selected = 1;
     EXPECT_EQ(ErrorOf([&] { Sequence().PlaySelected(); }), QString());
-    EXPECT_EQ(log.join(' '), "File:/films/b.mpg Status:Loading HidePlayList Open ShowFrmsPerSec "
-                             "ShowResolution ShowKbPerSec ShowPicture SelectPairedSub ShowSubsAfterJump Play "
-                             "Buttons:Playing " + c.atStart + "Title:b.mpg");
+    EXPECT_EQ(log.join(' '),
+              "File:/films/b.mpg Status:Loading HidePlayList Open ShowFrmsPerSec "
+              "ShowResolution ShowKbPerSec ShowPicture SelectPairedSub ShowSubsAfterJump Play "
+              "Buttons:Playing " +
+                  c.atStart + "Title:b.mpg");
     EXPECT_TRUE(player.IsOpen());
     EXPECT_EQ(player.EnabledButtons(), PlayingButtons);
     EXPECT_EQ(windows.selected, 1);
@@ -189,9 +191,10 @@ TEST_F(LoadSequenceTest, ALoadOpensShowsAndPlaysTheMovie) {
   // Next neither hides the play list nor says "Loading": it selects the entry.
   Start(PlayingButtons, "/films/A.mpg");
   EXPECT_EQ(Next(), "b.mpg");
-  EXPECT_EQ(log.join(' '), "Select:b.mpg File:/films/b.mpg Open ShowFrmsPerSec ShowResolution ShowKbPerSec "
-                           "ShowPicture SelectPairedSub ShowSubsAfterJump Play Buttons:Playing "
-                           "ShowSubsAtPlaybackStart Title:b.mpg");
+  EXPECT_EQ(log.join(' '),
+            "Select:b.mpg File:/films/b.mpg Open ShowFrmsPerSec ShowResolution ShowKbPerSec "
+            "ShowPicture SelectPairedSub ShowSubsAfterJump Play Buttons:Playing "
+            "ShowSubsAtPlaybackStart Title:b.mpg");
 }
 
 TEST_F(LoadSequenceTest, AFailedStepEndsTheLoadClosesTheMovieAndLetsTheErrorGoOn) {
@@ -202,18 +205,16 @@ TEST_F(LoadSequenceTest, AFailedStepEndsTheLoadClosesTheMovieAndLetsTheErrorGoOn
     QString steps;  // from the open on
   };
   const Case cases[] = {
-      {"Open", [this] { player.unopenable << "/films/b.mpg"; }, "Cannot open the movie",
-       "Open ShowNoMovie"},
-      {"FrmsPerSec", [this] { windows.failAt = "ShowFrmsPerSec"; },
-       "ShowFrmsPerSec failed", "Open ShowFrmsPerSec Close ShowNoMovie"},
+      {"Open", [this] { player.unopenable << "/films/b.mpg"; }, "Cannot open the movie", "Open ShowNoMovie"},
+      {"FrmsPerSec", [this] { windows.failAt = "ShowFrmsPerSec"; }, "ShowFrmsPerSec failed",
+       "Open ShowFrmsPerSec Close ShowNoMovie"},
       {"Length", [this] { player.failAt = FakePlayer::FailAt::Length; }, "Length unknown",
        "Open ShowFrmsPerSec ShowResolution ShowKbPerSec Close ShowNoMovie"},
       {"Picture", [this] { windows.failAt = "ShowPicture"; }, "ShowPicture failed",
        "Open ShowFrmsPerSec ShowResolution ShowKbPerSec ShowPicture Close ShowNoMovie"},
       {"Pairing", [this] { windows.failAt = "SelectPairedSub"; }, "SelectPairedSub failed",
        "Open ShowFrmsPerSec ShowResolution ShowKbPerSec ShowPicture SelectPairedSub Close ShowNoMovie"},
-      {"SubsAfterJump", [this] { windows.failAt = "ShowSubsAfterJump"; },
-       "ShowSubsAfterJump failed",
+      {"SubsAfterJump", [this] { windows.failAt = "ShowSubsAfterJump"; }, "ShowSubsAfterJump failed",
        "Open ShowFrmsPerSec ShowResolution ShowKbPerSec ShowPicture SelectPairedSub ShowSubsAfterJump Close "
        "ShowNoMovie"},
   };

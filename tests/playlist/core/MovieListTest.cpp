@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "playlist/core/MovieList.h"
 #include "platform/core/StripExt.h"
+#include "playlist/core/MovieList.h"
 #include "support/QtPrinters.h"
 
 namespace {

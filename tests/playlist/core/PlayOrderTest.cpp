@@ -26,8 +26,8 @@ class PlayOrder : public ::testing::Test {
                           const EntryHasRecord& hasRecord = {}) {
     return PickNext(entries, current, shuffle, random, hasRecord);
   }
-  std::optional<int> Previous(const QStringList& entries, const QString& current,
-                              bool shuffle = false, const EntryHasRecord& hasRecord = {}) {
+  std::optional<int> Previous(const QStringList& entries, const QString& current, bool shuffle = false,
+                              const EntryHasRecord& hasRecord = {}) {
     return PickPrevious(entries, current, shuffle, random, hasRecord);
   }
   TRunTimeRandom random;
@@ -84,8 +84,7 @@ TEST_F(PlayOrder, ShuffleReachesEveryEntryInTheSameSequence) {
     TRunTimeRandom fresh;
     std::vector<int> picks;
     for (int i = 0; i < 40; ++i) {
-      const auto pick = i % 2 ? PickPrevious(five, "c", true, fresh)
-                              : PickNext(five, "c", true, fresh);
+      const auto pick = i % 2 ? PickPrevious(five, "c", true, fresh) : PickNext(five, "c", true, fresh);
       picks.push_back(pick.value_or(-1));
     }
     return picks;

@@ -39,8 +39,8 @@ std::string FrameFile(const QStringList& lines, const char* codePage) {
   for (const QString& line : lines) {
     const std::optional<std::string> encoded = Encode(line, codePage);
     EXPECT_TRUE(encoded) << line.toStdString();
-    bytes += "{" + std::to_string(frame) + "}{" + std::to_string(frame + 50) + "}" +
-             encoded.value_or("") + "\r\n";
+    bytes +=
+        "{" + std::to_string(frame) + "}{" + std::to_string(frame + 50) + "}" + encoded.value_or("") + "\r\n";
     frame += 100;
   }
   return bytes;
@@ -53,41 +53,48 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {"Polish", "CP1250",
+    {"Polish",
+     "CP1250",
      {"Zażółć gęślą jaźń, Łódź.", "Gdzie jesteś? Czekam już od rana.", "Nie wiem, co się stało.",
       "Musimy iść, zanim będzie za późno.", "Powiedział, że wróci jutro.", "Śnieg pada od tygodnia.",
       "To nie była moja wina!", "Źle się czuję, chodźmy do domu.", "Ile to kosztuje?",
       "Dziękuję bardzo, do widzenia.", "Wszystko będzie dobrze.", "Żółty samochód stoi przed sklepem."}},
-    {"Czech", "CP1250",
+    {"Czech",
+     "CP1250",
      {"Příliš žluťoučký kůň úpěl ďábelské ódy.", "Kde jsi byl celou noc?", "Nevím, co mám dělat.",
       "Musíme odejít, než bude pozdě.", "Řekl, že se vrátí zítra.", "Děkuji mnohokrát.",
-      "To nebyla moje chyba!", "Čekám tu na tebe už hodinu.", "Kolik to stojí?",
-      "Všechno bude v pořádku.", "Šťastnou cestu domů.", "Ještě jednou, prosím."}},
-    {"Russian", "CP1251",
+      "To nebyla moje chyba!", "Čekám tu na tebe už hodinu.", "Kolik to stojí?", "Všechno bude v pořádku.",
+      "Šťastnou cestu domů.", "Ještě jednou, prosím."}},
+    {"Russian",
+     "CP1251",
      {"Съешь же ещё этих мягких французских булок.", "Где ты был всю ночь?", "Я не знаю, что делать.",
       "Нам пора идти, пока не поздно.", "Он сказал, что вернётся завтра.", "Спасибо большое.",
       "Это была не моя вина!", "Ёлка стоит в углу.", "Сколько это стоит?", "Всё будет хорошо.",
       "Подожди, послушай меня.", "Объясни мне, в чём дело."}},
-    {"Ukrainian", "CP1251",
+    {"Ukrainian",
+     "CP1251",
      {"Їжак з'їв ґудзик і ще є час.", "Де ти був цілу ніч?", "Я не знаю, що робити.",
       "Нам час іти, поки не пізно.", "Він сказав, що повернеться завтра.", "Дякую дуже.",
-      "Це була не моя провина!", "Ґанок їхнього будинку.", "Скільки це коштує?",
-      "Усе буде добре.", "Зачекай, послухай мене.", "Єдине, що я знаю."}},
-    {"French", "CP1252",
+      "Це була не моя провина!", "Ґанок їхнього будинку.", "Скільки це коштує?", "Усе буде добре.",
+      "Зачекай, послухай мене.", "Єдине, що я знаю."}},
+    {"French",
+     "CP1252",
      {"« Où es-tu allé ? » demanda-t-il.", "Je ne sais pas – vraiment pas…", "C’est l’été, enfin !",
       "Il n’y a rien à faire.", "Ça m’est égal, tu sais.", "Nous devons partir avant qu’il soit trop tard.",
       "Il a dit qu’il reviendrait demain.", "Merci beaucoup, à bientôt.", "Ce n’était pas ma faute !",
       "Où est la gare, s’il vous plaît ?", "Tout ira bien — je te le promets.", "Noël approche, mon cœur."}},
-    {"Greek", "CP1253",
+    {"Greek",
+     "CP1253",
      {"Πού ήσουν όλη τη νύχτα;", "Δεν ξέρω τι να κάνω.", "Πρέπει να φύγουμε πριν να είναι αργά.",
-      "Είπε ότι θα γυρίσει αύριο.", "Ευχαριστώ πολύ.", "Δεν ήταν δικό μου λάθος!",
-      "Πόσο κοστίζει αυτό;", "Όλα θα πάνε καλά.", "Περίμενε, άκουσέ με.", "Ξέρεις τι ώρα είναι;",
-      "Άργησες πολύ, σε ψάχναμε.", "Ζωή και υγεία σε όλους."}},
-    {"Turkish", "CP1254",
+      "Είπε ότι θα γυρίσει αύριο.", "Ευχαριστώ πολύ.", "Δεν ήταν δικό μου λάθος!", "Πόσο κοστίζει αυτό;",
+      "Όλα θα πάνε καλά.", "Περίμενε, άκουσέ με.", "Ξέρεις τι ώρα είναι;", "Άργησες πολύ, σε ψάχναμε.",
+      "Ζωή και υγεία σε όλους."}},
+    {"Turkish",
+     "CP1254",
      {"Bütün gece neredeydin?", "Ne yapacağımı bilmiyorum.", "Çok geç olmadan gitmeliyiz.",
-      "Yarın döneceğini söyledi.", "Çok teşekkür ederim.", "Benim hatam değildi!",
-      "Bu ne kadar?", "Her şey yoluna girecek.", "Bekle, beni dinle.", "Şu an saat kaç?",
-      "Ağaçların altında oturduk.", "İstanbul’a gidiyoruz, görüşürüz."}},
+      "Yarın döneceğini söyledi.", "Çok teşekkür ederim.", "Benim hatam değildi!", "Bu ne kadar?",
+      "Her şey yoluna girecek.", "Bekle, beni dinle.", "Şu an saat kaç?", "Ağaçların altında oturduk.",
+      "İstanbul’a gidiyoruz, görüşürüz."}},
 };
 
 void PrintTo(const Language& l, std::ostream* os) { *os << l.name; }
@@ -171,11 +178,18 @@ QString CommaBelow(QString text) {
   return text.replace(u'ş', u'ș').replace(u'ţ', u'ț').replace(u'Ş', u'Ș').replace(u'Ţ', u'Ț');
 }
 
-const QStringList kRomanian = {
-    "Bună ziua, ce mai faci?", "Nu ştiu ce să fac.", "Trebuie să plecăm înainte să fie prea târziu.",
-    "A spus că se întoarce mâine.", "Mulţumesc foarte mult.", "Nu a fost vina mea!", "Cât costă asta?",
-    "Totul va fi bine, îţi promit.", "Aşteaptă, ascultă-mă.", "Ştii cât e ceasul?", "Ţara noastră e frumoasă.",
-    "Îmi pare rău, dar trebuie să plec."};
+const QStringList kRomanian = {"Bună ziua, ce mai faci?",
+                               "Nu ştiu ce să fac.",
+                               "Trebuie să plecăm înainte să fie prea târziu.",
+                               "A spus că se întoarce mâine.",
+                               "Mulţumesc foarte mult.",
+                               "Nu a fost vina mea!",
+                               "Cât costă asta?",
+                               "Totul va fi bine, îţi promit.",
+                               "Aşteaptă, ascultă-mă.",
+                               "Ştii cât e ceasul?",
+                               "Ţara noastră e frumoasă.",
+                               "Îmi pare rău, dar trebuie să plec."};
 
 struct Variant {
   const char* name;
@@ -191,7 +205,8 @@ const Variant kVariants[] = {
     {"RomanianIso8859_2", "ISO-8859-2", kRomanian, CommaBelow},
     {"UkrainianKoi8U", "KOI8-U", kLanguages[3].lines, nullptr},
     {"GreekIso8859_7", "ISO-8859-7", kLanguages[5].lines, nullptr},
-    {"WesternIso8859_15", "ISO-8859-15",
+    {"WesternIso8859_15",
+     "ISO-8859-15",
      {"Ça coûte 20 €, n'est-ce pas ?", "L'été est là, enfin !", "Noël approche, mon cœur.",
       "Il n'y a rien à faire.", "Ça m'est égal, tu sais.", "Où est la gare, s'il vous plaît ?",
       "Merci beaucoup, à bientôt.", "Le billet coûte 5 € de plus.", "Ce n'était pas ma faute !",
@@ -269,7 +284,8 @@ TEST(ShortText, FollowsTheLocaleThatReadsIt) {
     QString shown;  // as the lines read, joined by "|"
   };
   const Case cases[] = {
-      {"ru_RU.UTF-8", "CP1251", QStringLiteral("<i>“Привет”</i>|second"), QStringLiteral("\x01“Привет”\x02|second")},
+      {"ru_RU.UTF-8", "CP1251", QStringLiteral("<i>“Привет”</i>|second"),
+       QStringLiteral("\x01“Привет”\x02|second")},
       {"pl_PL.UTF-8", "CP1250", QStringLiteral("Zażółć gęślą"), QStringLiteral("Zażółć gęślą")},
       {"ro_RO.UTF-8", "CP1250", QStringLiteral("Mulţumesc, ştiu"), QStringLiteral("Mulţumesc, ştiu")},
       {"mk_MK.UTF-8", "CP1251", QStringLiteral("Ѓорѓи, ѕвезда"), QStringLiteral("Ѓорѓи, ѕвезда")},
@@ -277,7 +293,8 @@ TEST(ShortText, FollowsTheLocaleThatReadsIt) {
   };
   for (const Case& c : cases) {
     SubFiles files;
-    const QString path = files.Write(QStringLiteral("m.sub"), "{1}{2}" + *Encode(c.text, c.codePage) + "\r\n");
+    const QString path =
+        files.Write(QStringLiteral("m.sub"), "{1}{2}" + *Encode(c.text, c.codePage) + "\r\n");
     setenv("LC_ALL", c.locale, 1);
     TSubtitleStore store;
     unsetenv("LC_ALL");
@@ -299,11 +316,11 @@ TEST(ShortText, ReadsAsTheLocaleOnlyInItsOwnScript) {
     bool reads;
   };
   const Case cases[] = {
-      {"CP1251", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9 text", true},   // Cyrillic words beside a Latin one
-      {"CP1251", "\xD0t\xE5", false},                            // a word mixing both
-      {"CP1250", "\xBF\xF3\xB3\xE6 ja\xBC\xF1", true},           // "żółć jaźń"
-      {"CP1252", "\xCF\xF0\xE8\xE2\xE5\xF2", false},             // six upper-half letters: no Latin word
-      {"CP1252", "\xB1\xB2", false},                             // signs, no letters
+      {"CP1251", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9 text", true},  // Cyrillic words beside a Latin one
+      {"CP1251", "\xD0t\xE5", false},                         // a word mixing both
+      {"CP1250", "\xBF\xF3\xB3\xE6 ja\xBC\xF1", true},        // "żółć jaźń"
+      {"CP1252", "\xCF\xF0\xE8\xE2\xE5\xF2", false},          // six upper-half letters: no Latin word
+      {"CP1252", "\xB1\xB2", false},                          // signs, no letters
   };
   for (const Case& c : cases) EXPECT_EQ(ReadsShortText(c.text, c.codePage), c.reads) << c.text;
   EXPECT_FALSE(ReadsShortText(std::string(64, '\xE9'), "CP1252"));  // no longer short

@@ -18,8 +18,7 @@ TEST(FuzzCorpus, EveryInputKeepsTheReadersProperties) {
     QFile file(corpus.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     const QByteArray bytes = file.readAll();
-    EXPECT_EQ(CheckSubReaders(std::string_view(bytes.constData(), bytes.size())), "")
-        << name.toStdString();
+    EXPECT_EQ(CheckSubReaders(std::string_view(bytes.constData(), bytes.size())), "") << name.toStdString();
 
     TSubtitleStore store("CP1251");
     store.SetSubRate(40, 25);

@@ -32,20 +32,32 @@ TEST_P(Encoding, ShowsTheRightLetters) {
 const std::string kSrtHead = "1\r\n00:00:04,000 --> 00:00:06,000\r\n";
 
 const EncodingCase kEncodingCases[] = {
-    {"Windows1251FrameBased", "CP1251", "{1}{2}\xcf\xf0\xe8\xe2\xe5\xf2|\xec\xe8\xf0\r\n",
+    {"Windows1251FrameBased",
+     "CP1251",
+     "{1}{2}\xcf\xf0\xe8\xe2\xe5\xf2|\xec\xe8\xf0\r\n",
      {"1", "2", QString::fromUtf8("Привет"), QString::fromUtf8("мир")}},
     // Every letter of the code page is text, "ё" (184) among them.
-    {"Windows1251TimeBased", "CP1251", kSrtHead + "\xcf\xf0\xe8\xe2\xe5\xf2\r\n\xb8\xe6\xe8\xea\r\n\r\n",
+    {"Windows1251TimeBased",
+     "CP1251",
+     kSrtHead + "\xcf\xf0\xe8\xe2\xe5\xf2\r\n\xb8\xe6\xe8\xea\r\n\r\n",
      {"100", "150", QString::fromUtf8("Привет"), QString::fromUtf8("ёжик")}},
-    {"Utf8WithoutMark", "CP1251", "{1}{2}Привет, ёжик|Ωmega ©\r\n",
+    {"Utf8WithoutMark",
+     "CP1251",
+     "{1}{2}Привет, ёжик|Ωmega ©\r\n",
      {"1", "2", QString::fromUtf8("Привет, ёжик"), QString::fromUtf8("Ωmega ©")}},
-    {"Utf8WithMarkIsStillFrameBased", "CP1252", "\xEF\xBB\xBF{1}{2}Grüße\r\n",
+    {"Utf8WithMarkIsStillFrameBased",
+     "CP1252",
+     "\xEF\xBB\xBF{1}{2}Grüße\r\n",
      {"1", "2", QString::fromUtf8("Grüße")}},
-    {"Utf8WithMarkTimeBased", "CP1252", "\xEF\xBB\xBF" + kSrtHead + "Ça va 😀\r\n\r\n",
+    {"Utf8WithMarkTimeBased",
+     "CP1252",
+     "\xEF\xBB\xBF" + kSrtHead + "Ça va 😀\r\n\r\n",
      {"100", "150", QString::fromUtf8("Ça va 😀")}},
     // The upper half: every byte the code page maps to a printable character
     // is text; unmapped bytes (129, 141) and the soft hyphen (173) are not.
-    {"Windows1252UpperHalf", "CP1252", "{1}{2}\xa9\xae\xc0\xff\xa8\x80\x9c\x92\x85\x81\x8d\xad\r\n",
+    {"Windows1252UpperHalf",
+     "CP1252",
+     "{1}{2}\xa9\xae\xc0\xff\xa8\x80\x9c\x92\x85\x81\x8d\xad\r\n",
      {"1", "2", QString::fromUtf8("©®Àÿ¨€œ’…")}},
 };
 
@@ -54,10 +66,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Encoding, testing::ValuesIn(kEncodingCases),
 
 TEST(LegacyCodePage, FollowsTheLanguageOfTheLocale) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ru_RU.UTF-8", "CP1251"}, {"uk_UA", "CP1251"},      {"sr_RS", "CP1251"},
-      {"sr_RS@latin", "CP1250"}, {"pl_PL.UTF-8", "CP1250"}, {"cs_CZ", "CP1250"},
-      {"el_GR.UTF-8", "CP1253"}, {"tr_TR", "CP1254"},       {"de_DE.UTF-8", "CP1252"},
-      {"C.UTF-8", "CP1252"},     {"", "CP1252"},
+      {"ru_RU.UTF-8", "CP1251"},
+      {"uk_UA", "CP1251"},
+      {"sr_RS", "CP1251"},
+      {"sr_RS@latin", "CP1250"},
+      {"pl_PL.UTF-8", "CP1250"},
+      {"cs_CZ", "CP1250"},
+      {"el_GR.UTF-8", "CP1253"},
+      {"tr_TR", "CP1254"},
+      {"de_DE.UTF-8", "CP1252"},
+      {"C.UTF-8", "CP1252"},
+      {"", "CP1252"},
   };
   for (const auto& [locale, codePage] : cases) {
     EXPECT_EQ(LegacyCodePageOfLocale(QString::fromLatin1(locale)), QByteArray(codePage)) << locale;
@@ -67,8 +86,8 @@ TEST(LegacyCodePage, FollowsTheLanguageOfTheLocale) {
 TEST(Utf8Detection, NeedsValidUtf8WithAMultiByteCharacter) {
   EXPECT_TRUE(IsMultiByteUtf8("plain ascii then \xc3\xa9"));
   EXPECT_FALSE(IsMultiByteUtf8("plain ascii only"));
-  EXPECT_FALSE(IsMultiByteUtf8("\xcf\xf0\xe8\xe2\xe5\xf2"));      // Windows-1251
-  EXPECT_FALSE(IsMultiByteUtf8("ok \xc3\xa9 then \xc0\xaf"));      // overlong
+  EXPECT_FALSE(IsMultiByteUtf8("\xcf\xf0\xe8\xe2\xe5\xf2"));   // Windows-1251
+  EXPECT_FALSE(IsMultiByteUtf8("ok \xc3\xa9 then \xc0\xaf"));  // overlong
   EXPECT_FALSE(IsMultiByteUtf8("surrogate \xed\xa0\x80"));
   EXPECT_FALSE(IsMultiByteUtf8("cut short \xe2\x82"));
 }

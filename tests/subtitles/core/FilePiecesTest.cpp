@@ -170,14 +170,16 @@ TEST(FilePieces, AFileGrowingOverTheLimitIsTakenBackWholeAndNotReadPastIt) {
       ReadFrameSubs(pieces, reading);
       ADD_FAILURE() << row.label << ": read whole";
     } catch (const ESubFileTooLarge& e) {
-      EXPECT_EQ(e.message(), "\"t.sub\" is not read: it holds 2 MB, and a subtitle file may hold at most 1 MB")
+      EXPECT_EQ(e.message(),
+                "\"t.sub\" is not read: it holds 2 MB, and a subtitle file may hold at most 1 MB")
           << row.label;
       list.DropReading();
     }
     EXPECT_LE(BytesReadSoFar() - readBefore, row.mostRead) << row.label;
     EXPECT_EQ(list.Size(), 1u) << row.label;
     EXPECT_EQ(list.LatestReading(QStringLiteral("t.sub")), 0u) << row.label;
-    EXPECT_EQ(FileOrder(list, QStringLiteral("before.sub")), (std::vector<SubEntry>{{"1", "2", "a"}})) << row.label;
+    EXPECT_EQ(FileOrder(list, QStringLiteral("before.sub")), (std::vector<SubEntry>{{"1", "2", "a"}}))
+        << row.label;
     EXPECT_NE(FindSub(list, QStringLiteral("before.sub"), QStringLiteral("1")), nullptr) << row.label;
     EXPECT_EQ(FindSub(list, QStringLiteral("t.sub"), QStringLiteral("1")), nullptr) << row.label;
 

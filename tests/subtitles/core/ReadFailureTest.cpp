@@ -42,19 +42,29 @@ TEST_P(ReadFailure, StopsWithTheMessageKeepingWhatWasRead) {
 const std::string kGoodBlock = "1\r\n00:00:04,000 --> 00:00:06,000\r\nFirst\r\nline two\r\n\r\n";
 
 const FailureCase kFailureCases[] = {
-    {"StartWithoutMilliseconds", kGoodBlock + "2\r\n00:00:07 --> 00:00:08,000\r\nB\r\n\r\n",
-     "\"m.srt\", line 7: '' is not a valid integer value", {{"100", "150", "First", "line two"}}},
-    {"BlockWithoutNumberLine", kGoodBlock + "00:00:07,000 --> 00:00:08,000\r\nB\r\n\r\n",
-     "\"m.srt\", line 6: '' is not a valid integer value", {{"100", "150", "First", "line two"}}},
+    {"StartWithoutMilliseconds",
+     kGoodBlock + "2\r\n00:00:07 --> 00:00:08,000\r\nB\r\n\r\n",
+     "\"m.srt\", line 7: '' is not a valid integer value",
+     {{"100", "150", "First", "line two"}}},
+    {"BlockWithoutNumberLine",
+     kGoodBlock + "00:00:07,000 --> 00:00:08,000\r\nB\r\n\r\n",
+     "\"m.srt\", line 6: '' is not a valid integer value",
+     {{"100", "150", "First", "line two"}}},
     {"BlankOnTheNumberLine", "1 \r\n", "\"m.srt\", line 1: '' is not a valid integer value", {}},
-    {"HoursBeyond32Bits", kGoodBlock + "2\r\n99999999999:00:00,000 --> 0:0:1,0\r\n",
-     "\"m.srt\", line 7: '99999999999' is not a valid integer value", {{"100", "150", "First", "line two"}}},
+    {"HoursBeyond32Bits",
+     kGoodBlock + "2\r\n99999999999:00:00,000 --> 0:0:1,0\r\n",
+     "\"m.srt\", line 7: '99999999999' is not a valid integer value",
+     {{"100", "150", "First", "line two"}}},
     // Bare line feeds and a CR that takes the text up to the next line feed count as the file's lines.
-    {"LineCountedAcrossLineEnds", "1\n00:00:04,000 --> 00:00:06,000\nA\r junk\nB\n\n2\n0:0:7 --> 0:0:8,0\nC\n\n",
-     "\"m.srt\", line 7: '' is not a valid integer value", {{"100", "150", "A", "B"}}},
+    {"LineCountedAcrossLineEnds",
+     "1\n00:00:04,000 --> 00:00:06,000\nA\r junk\nB\n\n2\n0:0:7 --> 0:0:8,0\nC\n\n",
+     "\"m.srt\", line 7: '' is not a valid integer value",
+     {{"100", "150", "A", "B"}}},
     // The end frame is converted after every digit: the tenth fails.
-    {"FrameBeyond32Bits", "{1}{2}a\r\n{3}{99999999999}b\r\n",
-     "\"m.srt\", line 2: '9999999999' is not a valid integer value", {{"1", "2", "a"}}},
+    {"FrameBeyond32Bits",
+     "{1}{2}a\r\n{3}{99999999999}b\r\n",
+     "\"m.srt\", line 2: '9999999999' is not a valid integer value",
+     {{"1", "2", "a"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadFailure, testing::ValuesIn(kFailureCases),
@@ -64,9 +74,9 @@ TEST(ReadFailureFile, MissingFileIsNotFound) {
   SubFiles files;
   TSubtitleStore store("CP1252");
   store.SetSubRate(40, 25);
-  for (auto load : {+[](TSubtitleStore& s, const QString& p) { s.LoadSubFile(p, nullptr); },
-                    +[](TSubtitleStore& s, const QString& p) { s.LoadFrameSubs(p); },
-                    +[](TSubtitleStore& s, const QString& p) { s.LoadTimeSubs(p, nullptr); }}) {
+  for (auto load : {+[](TSubtitleStore&s, const QString&p) { s.LoadSubFile(p, nullptr); },
+                    +[](TSubtitleStore&s, const QString&p) { s.LoadFrameSubs(p); },
+                    +[](TSubtitleStore&s, const QString&p) { s.LoadTimeSubs(p, nullptr); }}) {
     EXPECT_EQ(ErrorOf([&] { load(store, files.Path("none.srt")); }), "File not found");
     EXPECT_EQ(ErrorOf([&] { load(store, files.Path("no/such/dir/none.srt")); }), "File not found");
   }
@@ -80,9 +90,10 @@ TEST(ReadFailureFile, FilesOverTheLimitAreRefusedUnread) {
   const QString path = files.Write("big.sub", "");
   for (const std::int64_t size : {kMaxSubFileBytes, kMaxSubFileBytes + 1}) {
     ASSERT_TRUE(QFile::resize(path, size));
-    const QString expected = size > kMaxSubFileBytes
-                                 ? "\"big.sub\" is not read: it holds 513 MB, and a subtitle file may hold at most 512 MB"
-                                 : "";
+    const QString expected =
+        size > kMaxSubFileBytes
+            ? "\"big.sub\" is not read: it holds 513 MB, and a subtitle file may hold at most 512 MB"
+            : "";
     EXPECT_EQ(ErrorOf([&] { CheckSubFile(path); }), expected);
     if (!expected.isEmpty()) {
       EXPECT_EQ(ErrorOf([&] { TSubFile file(path); }), expected);

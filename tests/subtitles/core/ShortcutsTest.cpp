@@ -19,8 +19,8 @@ namespace {
 // "|" splits before and after it; numbers around eight digits.
 std::string FrameLinesWithByte(unsigned char b) {
   std::string bytes;
-  const char* const numbers[] = {"{12345678}{23456789}", "{1234567}{99999999}",
-                                 "{123456789}{223456789}", "{00000001}{00000002}"};
+  const char* const numbers[] = {"{12345678}{23456789}", "{1234567}{99999999}", "{123456789}{223456789}",
+                                 "{00000001}{00000002}"};
   for (int at = 0; at < 20; ++at) {
     bytes += numbers[at % 4];
     const std::string text = "Where are you going?|I told you so";
@@ -69,12 +69,12 @@ TEST(ReaderShortcuts, Utf8CheckedInGroupsFindsEveryBadByte) {
   for (std::size_t start = 0; start < 40; ++start) {
     const std::string ascii(start, 'a');
     EXPECT_TRUE(IsMultiByteUtf8(ascii + good)) << start;
-    EXPECT_FALSE(IsMultiByteUtf8(ascii + "\xD0" + good)) << start;          // lead alone
-    EXPECT_FALSE(IsMultiByteUtf8(ascii + "\x80" + good)) << start;          // continuation alone
-    EXPECT_FALSE(IsMultiByteUtf8(ascii + "\xC1\xBF" + good)) << start;      // overlong
+    EXPECT_FALSE(IsMultiByteUtf8(ascii + "\xD0" + good)) << start;         // lead alone
+    EXPECT_FALSE(IsMultiByteUtf8(ascii + "\x80" + good)) << start;         // continuation alone
+    EXPECT_FALSE(IsMultiByteUtf8(ascii + "\xC1\xBF" + good)) << start;     // overlong
     EXPECT_TRUE(IsMultiByteUtf8(ascii + "\xE2\x82\xAC" + good)) << start;  // euro sign
-    EXPECT_FALSE(IsMultiByteUtf8(ascii + good + "\xE2\x82")) << start;      // cut short
-    EXPECT_FALSE(IsMultiByteUtf8(ascii + good + "\xD0")) << start;          // lead at the end
+    EXPECT_FALSE(IsMultiByteUtf8(ascii + good + "\xE2\x82")) << start;     // cut short
+    EXPECT_FALSE(IsMultiByteUtf8(ascii + good + "\xD0")) << start;         // lead at the end
   }
 }
 

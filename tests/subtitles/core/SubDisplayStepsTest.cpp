@@ -167,8 +167,8 @@ TEST_F(SubDisplaySteps, PlayedThroughEachChangeIsPaintedOrWipedOnceFiveFramesAhe
       if (change == Wipe) changes.emplace_back(frame, QStringLiteral("-"));
     }
   }
-  const std::vector<std::pair<int32_t, QString>> expected{
-      {95, "Outer"}, {145, "Inner"}, {165, "Outer"}, {195, "-"}, {295, "Short"}, {305, "-"}};
+  const std::vector<std::pair<int32_t, QString>> expected{{95, "Outer"}, {145, "Inner"}, {165, "Outer"},
+                                                          {195, "-"},    {295, "Short"}, {305, "-"}};
   EXPECT_EQ(changes, expected);
 }
 

@@ -39,15 +39,15 @@ std::string RealSizedTimeFile(int n) {
   int ms = 2000;
   auto time = [](int t) {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d,%03d", t / 3600000, t / 60000 % 60,
-                  t / 1000 % 60, t % 1000);
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d,%03d", t / 3600000, t / 60000 % 60, t / 1000 % 60,
+                  t % 1000);
     return std::string(text);
   };
   for (int i = 1; i <= n; ++i) {
     const int start = (i % 97 == 0) ? ms - 30000 : ms;  // now and then out of order
     const int end = start + 1000 + static_cast<int>(random() % 6000);
-    bytes += std::to_string(i) + "\r\n" + time(start) + " --> " + time(end) +
-             "\r\nLine of entry " + std::to_string(i) + "\r\n\r\n";
+    bytes += std::to_string(i) + "\r\n" + time(start) + " --> " + time(end) + "\r\nLine of entry " +
+             std::to_string(i) + "\r\n\r\n";
     ms += 500 + static_cast<int>(random() % 4000);
   }
   return bytes;
@@ -160,15 +160,15 @@ TEST(SubIndex, TheCoverFindsWhatAScanOfTheFileFinds) {
       if (n->Reading != reading || start.startsWith(u'0')) continue;
       entries.insert(entries.begin(), {start.toInt(), n->Data().EndFrame.toString().toInt(), n});
     }
-    const int32_t top = std::max_element(entries.begin(), entries.end(), [](auto& a, auto& b) {
-                          return a.end < b.end;
-                        })->end;
+    const int32_t top =
+        std::max_element(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.end < b.end; })->end;
     for (int32_t frame = -1; frame <= top + 1; frame += frame % 7 == 0 ? 1 : 13) {
       const Entry* best = nullptr;
       for (const Entry& e : entries) {
         if (e.start <= frame && frame < e.end && (!best || e.start >= best->start)) best = &e;
       }
-      ASSERT_EQ(store.Index().Cover.Covering(frame), best ? best->node : nullptr) << name << " frame " << frame;
+      ASSERT_EQ(store.Index().Cover.Covering(frame), best ? best->node : nullptr)
+          << name << " frame " << frame;
     }
   }
 }
@@ -195,11 +195,12 @@ TEST(SubIndex, AnIndexOfNoEntriesCoversNoFrame) {
 TEST(FindSub, FirstFromTheHeadByFileNameAndStartText) {
   SubFiles files;
   TSubtitleStore store("CP1252");
-  store.LoadSubFile(files.Write("m.sub", "{100}{150}early\r\n{100}{160}later\r\n{0200}{250}zero\r\n"), nullptr);
+  store.LoadSubFile(files.Write("m.sub", "{100}{150}early\r\n{100}{160}later\r\n{0200}{250}zero\r\n"),
+                    nullptr);
   store.LoadSubFile(files.Write("n.sub", "{100}{150}other file\r\n"), nullptr);
   const ListRecordSub* found = FindSub(store.SubList(), "m.sub", "100");
   ASSERT_NE(found, nullptr);
-  EXPECT_EQ(found->Data().Line1.toString(), "later");  // the one later in the file
+  EXPECT_EQ(found->Data().Line1.toString(), "later");            // the one later in the file
   EXPECT_EQ(FindSub(store.SubList(), "m.sub", "200"), nullptr);  // written as 0200
   EXPECT_EQ(FindSub(store.SubList(), "x.sub", "100"), nullptr);
 }
@@ -212,8 +213,9 @@ TEST(FindSub, FindsWhatAWalkFromTheHeadFinds) {
   TSubtitleStore store("CP1252");
   store.LoadSubFile(files.Write("m.sub", "{100}{150}old\r\n{400}{450}only in the old reading\r\n"), nullptr);
   store.LoadSubFile(files.Write("n.sub", "{100}{150}other file\r\n"), nullptr);
-  store.LoadSubFile(files.Write("m.sub", "{300}{350}c\r\n{100}{160}a\r\n{200}{250}b\r\n"
-                                         "{100}{170}a again\r\n{0200}{270}zero\r\n{0}{1}nought\r\n"),
+  store.LoadSubFile(files.Write("m.sub",
+                                "{300}{350}c\r\n{100}{160}a\r\n{200}{250}b\r\n"
+                                "{100}{170}a again\r\n{0200}{270}zero\r\n{0}{1}nought\r\n"),
                     nullptr);
   TSubList& list = const_cast<TSubList&>(store.SubList());
   for (const char* start : {"7", "-5", "7", "0007"}) {
@@ -221,7 +223,8 @@ TEST(FindSub, FindsWhatAWalkFromTheHeadFinds) {
   }
   const auto walk = [&](const QString& name, const QString& start) -> const ListRecordSub* {
     for (const ListRecordSub* node = list.Head(); node; node = node->Next) {
-      if (node->Data().SubFileName.toString() == name && node->Data().StartFrame.toString() == start) return node;
+      if (node->Data().SubFileName.toString() == name && node->Data().StartFrame.toString() == start)
+        return node;
     }
     return nullptr;
   };

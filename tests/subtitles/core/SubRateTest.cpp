@@ -71,8 +71,7 @@ TEST_F(SubRate, TimeBasedFileIsConvertedWithItsMoviesRate) {
   help.frameRate = 24000.0 / 1001.0;
   const TSubRateSources sources = Sources();
   store.LoadSubFile(files.Write("Matrix.srt", "1\n01:00:00,000 --> 01:00:02,000\nA\n\n"), &sources);
-  EXPECT_EQ(FileOrder(store.SubList(), "Matrix.srt"),
-            (std::vector<SubEntry>{{"86313", "86361", "A"}}));
+  EXPECT_EQ(FileOrder(store.SubList(), "Matrix.srt"), (std::vector<SubEntry>{{"86313", "86361", "A"}}));
   EXPECT_FALSE(help.IsOpen());
 }
 

@@ -41,12 +41,10 @@ struct TOutcome {
 };
 
 std::string Describe(const DataRecordSub& d) {
-  return (d.StartFrame + u'|' + d.EndFrame + u'|' + d.Line1 + u'|' + d.Line2 + u'|' + d.Line3)
-      .toStdString();
+  return (d.StartFrame + u'|' + d.EndFrame + u'|' + d.Line1 + u'|' + d.Line2 + u'|' + d.Line3).toStdString();
 }
 
-std::string CheckOneReader(std::string_view input, bool timeBased, TSubReadPath path,
-                           TOutcome& outcome) {
+std::string CheckOneReader(std::string_view input, bool timeBased, TSubReadPath path, TOutcome& outcome) {
   const QString name = QStringLiteral("fuzz.sub");
   const QByteArray utf8Name = name.toUtf8();
   TSubList list;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/QtPrinters.h"
 #include "subtitles/core/SubTags.h"
+#include "support/QtPrinters.h"
 
 // Beside the type, where the test framework's printer looks for it.
 void PrintTo(const TStyledRun& run, std::ostream* os) {
@@ -23,13 +23,39 @@ TEST(StyledLine, MarksMakeRunsAndOnwardStylesCarryToTheLaterLines) {
   };
   const Case cases[] = {
       {"Plain", {"plain"}, {"plain"}, {{}}},
-      {"ItalicWord", {"a \x01" "bc\x02 d"}, {"a bc d"}, {{{2, kPlain}, {2, kItalic}, {2, kPlain}}}},
-      {"Nested", {"\x03\x01" "ab\x02" "c\x04"}, {"abc"}, {{{2, kBold | kItalic}, {1, kBold}}}},
-      {"OpenTagGoesOnInTheNextLine", {"\x05" "u", "v\x06" "w"}, {"u", "vw"},
+      {"ItalicWord",
+       {"a \x01"
+        "bc\x02 d"},
+       {"a bc d"},
+       {{{2, kPlain}, {2, kItalic}, {2, kPlain}}}},
+      {"Nested",
+       {"\x03\x01"
+        "ab\x02"
+        "c\x04"},
+       {"abc"},
+       {{{2, kBold | kItalic}, {1, kBold}}}},
+      {"OpenTagGoesOnInTheNextLine",
+       {"\x05"
+        "u",
+        "v\x06"
+        "w"},
+       {"u", "vw"},
        {{{1, kUnderline}}, {{1, kUnderline}, {1, kPlain}}}},
-      {"OnwardCarries", {"x", "\x11" "y", "z\x02" "w"}, {"x", "y", "zw"},
+      {"OnwardCarries",
+       {"x",
+        "\x11"
+        "y",
+        "z\x02"
+        "w"},
+       {"x", "y", "zw"},
        {{}, {{1, kItalic}}, {{1, kItalic}, {1, kPlain}}}},
-      {"LineCodeEndsWithItsLine", {"\x15" "b\x01" "i", "v"}, {"bi", "v"}, {{{1, kBold}, {1, kBold | kItalic}}, {{1, kItalic}}}},
+      {"LineCodeEndsWithItsLine",
+       {"\x15"
+        "b\x01"
+        "i",
+        "v"},
+       {"bi", "v"},
+       {{{1, kBold}, {1, kBold | kItalic}}, {{1, kItalic}}}},
       {"MarksAloneAreNoText", {"\x01\x02"}, {""}, {{}}},
   };
   for (const Case& c : cases) {

@@ -16,11 +16,10 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/MediaPlayerInterface.h"
-#include "support/FakePlayer.h"
-#include "support/QtPrinters.h"
 #include "playlist/core/MovieList.h"
 #include "subtitles/core/SubList.h"
-
+#include "support/FakePlayer.h"
+#include "support/QtPrinters.h"
 
 // One entry as the tests compare it.
 struct SubEntry {
@@ -29,9 +28,8 @@ struct SubEntry {
 };
 
 inline void PrintTo(const SubEntry& e, std::ostream* os) {
-  *os << "{" << e.Start.toStdString() << "," << e.End.toStdString() << ",\""
-      << e.Line1.toStdString() << "\",\"" << e.Line2.toStdString() << "\",\""
-      << e.Line3.toStdString() << "\"}";
+  *os << "{" << e.Start.toStdString() << "," << e.End.toStdString() << ",\"" << e.Line1.toStdString()
+      << "\",\"" << e.Line2.toStdString() << "\",\"" << e.Line3.toStdString() << "\"}";
 }
 
 // The entries of one file name in the order of the file (the list runs newest first).
@@ -40,9 +38,8 @@ inline std::vector<SubEntry> FileOrder(const TSubList& list, const QString& file
   for (const ListRecordSub* n = list.Head(); n; n = n->Next) {
     const SubRecordView d = n->Data();
     if (d.SubFileName.toString() != fileName) continue;
-    entries.insert(entries.begin(),
-                   SubEntry{d.StartFrame.toString(), d.EndFrame.toString(), d.Line1.toString(),
-                            d.Line2.toString(), d.Line3.toString()});
+    entries.insert(entries.begin(), SubEntry{d.StartFrame.toString(), d.EndFrame.toString(),
+                                             d.Line1.toString(), d.Line2.toString(), d.Line3.toString()});
   }
   return entries;
 }
@@ -71,7 +68,8 @@ class SubFiles {
 
 // The number of file descriptors this process holds open.
 inline int OpenFileCount() {
-  return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+  return static_cast<int>(
+      QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
 
 // The message of the error that body raises; empty when it raises none.

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/core/PlayerState.h"
-#include "support/FakePlayer.h"
-#include "subtitles/core/SubTiming.h"
 #include "subtitles/core/SubList.h"
+#include "subtitles/core/SubTiming.h"
 #include "subtitles/core/SubtitleStore.h"
+#include "support/FakePlayer.h"
 
 namespace {
 
@@ -146,14 +146,15 @@ TEST(SubTiming, FramesComeFromTheExactPositionNotWholeMilliseconds) {
 
 TEST(SubTiming, AJumpShowsTheEntryThatCoversTheNewPosition) {
   // 0-50, 100-200 and 150-180 overlapping it, two starting at 300.
-  Paired subs("{0}{50}zero\r\n{100}{200}long\r\n{150}{180}inner\r\n{300}{400}first\r\n"
-              "{300}{350}second\r\n");
+  Paired subs(
+      "{0}{50}zero\r\n{100}{200}long\r\n{150}{180}inner\r\n{300}{400}first\r\n"
+      "{300}{350}second\r\n");
   const struct {
     int frame;
     const char* shown;
-  } cases[] = {{0, "zero"},    {49, "zero"},   {50, ""},       {99, ""},       {100, "long"},
-               {149, "long"},  {150, "inner"}, {179, "inner"}, {180, "long"},  {199, "long"},
-               {200, ""},      {300, "second"}, {349, "second"}, {350, "first"}, {400, ""}};
+  } cases[] = {{0, "zero"},   {49, "zero"},    {50, ""},        {99, ""},       {100, "long"},
+               {149, "long"}, {150, "inner"},  {179, "inner"},  {180, "long"},  {199, "long"},
+               {200, ""},     {300, "second"}, {349, "second"}, {350, "first"}, {400, ""}};
   for (const auto& c : cases) {
     FakePlayer player;
     player.position = c.frame * 40;

@@ -36,7 +36,8 @@ const TimeCase kTimeCases[] = {
      "1\n00:00:04,000 --> 00:00:06,000\nHello\nWorld\n\n2\n00:01:00,000 --> 00:01:01,000\nAgain\n\n",
      {{"100", "150", "Hello", "World"}, {"1500", "1525", "Again"}}},
     {"ThirdAndFurtherLinesJoinLine3",
-     "1\r\n00:00:04,000 --> 00:00:06,000\r\na\r\nb\r\nc\r\nd\r\n\r\n", {{"100", "150", "a", "b", "cd"}}},
+     "1\r\n00:00:04,000 --> 00:00:06,000\r\na\r\nb\r\nc\r\nd\r\n\r\n",
+     {{"100", "150", "a", "b", "cd"}}},
     {"TimeLineTailIsIgnored",
      "1\r\n00:00:04,000 --> 00:00:06,000 \r\nHello\r\nWorld\r\n\r\n"
      "2\n00:00:07,000 --> 00:00:08,850  X1:010 X2:71\nA\n\n"
@@ -44,7 +45,9 @@ const TimeCase kTimeCases[] = {
      {{"100", "150", "Hello", "World"}, {"175", "221", "A"}, {"231", "225", "B"}}},
     {"DigitsColonsCommasDashesAreTextAngleBracketsDropped",
      "1\r\n00:00:04,000 --> 00:00:06,000\r\n<i>At 12:30, well->done</i>\r\n\r\n",
-     {{"100", "150", "\x01" "At 12:30, well-done\x02"}}},
+     {{"100", "150",
+       "\x01"
+       "At 12:30, well-done\x02"}}},
     // <i> <b> <u> become the marks of their styles; other tags go whole.
     {"StyleTags",
      "1\n00:00:04,000 --> 00:00:06,000\n<b><i>Hi,</i></b> <font color=\"#00ff00\">green</font>\n"
@@ -53,7 +56,8 @@ const TimeCase kTimeCases[] = {
     {"LastBlockWithoutEmptyLineIsKept",
      "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB\n",
      {{"25", "50", "A"}, {"75", "100", "B"}}},
-    {"LastBlockWithoutLineEndIsKept", "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB",
+    {"LastBlockWithoutLineEndIsKept",
+     "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB",
      {{"25", "50", "A", "B"}}},
     {"LastBlockWithoutTextAddsNothing", "1\n00:00:01,000 --> 00:00:02,000\n", {}},
     {"MinimumGapAgainstThePreviousEnd",
@@ -62,7 +66,8 @@ const TimeCase kTimeCases[] = {
      {{"100", "150", "A"}, {"160", "200", "B"}, {"210", "225", "C"}}},
     {"MillisecondsAsWritten", "1\n00:00:01,5 --> 00:00:01,500\nA\n\n", {{"25", "37", "A"}}},
     {"CtrlZEndsTheFile",
-     "1\r\n00:00:04,000 --> 00:00:06,000\r\nA\r\n\r\n\x1a" "2\r\n00:00:07,000 --> 00:00:08,000\r\nB\r\n\r\n",
+     "1\r\n00:00:04,000 --> 00:00:06,000\r\nA\r\n\r\n\x1a"
+     "2\r\n00:00:07,000 --> 00:00:08,000\r\nB\r\n\r\n",
      {{"100", "150", "A"}}},
     {"EmptyLinesAddNothing",
      "\r\n\r\n1\r\n00:00:04,000 --> 00:00:06,000\r\nA\r\n\r\n\r\n\r\n"
@@ -80,8 +85,7 @@ TEST(TimeReaderRate, TimesCountFramesAtTheExactRate) {
   TSubtitleStore store("CP1252");
   store.SetSubRate(42, 24000.0 / 1001.0);
   store.LoadSubFile(files.Write("m.srt", "1\n01:00:00,000 --> 01:00:01,000\nA\n\n"), nullptr);
-  EXPECT_EQ(FileOrder(store.SubList(), "m.srt"),
-            (std::vector<SubEntry>{{"86313", "86337", "A"}}));
+  EXPECT_EQ(FileOrder(store.SubList(), "m.srt"), (std::vector<SubEntry>{{"86313", "86337", "A"}}));
   EXPECT_EQ(store.LastEndFrame(), 86337);
 }
 

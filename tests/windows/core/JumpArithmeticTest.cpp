@@ -55,8 +55,7 @@ TEST(JumpArithmetic, FrameGoesToItsFirstMillisecond) {
       {25, 0, 250, -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.frame << " at " << c.frameRate << " fps, " << c.msPerFrame
-                                    << " ms");
+    SCOPED_TRACE(testing::Message() << c.frame << " at " << c.frameRate << " fps, " << c.msPerFrame << " ms");
     FakePlayer player;
     player.frameRate = c.frameRate;
     EXPECT_EQ(PositionOfFrame(c.frame, player, c.msPerFrame), c.position);

@@ -7,8 +7,7 @@
 #include "SubReadersCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string broken =
-      CheckSubReaders(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string broken = CheckSubReaders(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!broken.empty()) {
     std::fprintf(stderr, "%s\n", broken.c_str());
     std::abort();
