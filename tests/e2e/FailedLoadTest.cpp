@@ -95,7 +95,7 @@ TEST_P(FailedLoad, ShowsOneBoxLeavesNothingLoadedAndTheNextMoviePlays) {
   // Play has no movie to start.
   MainForm->mnPlay->trigger();
   WaitForUpdateTick();
-  WaitForUpdateTick();
+  TickNow();
   EXPECT_EQ(Boxes().size(), 1) << BoxText();
   ExpectAGoodMovieStillPlays();
 }
@@ -120,7 +120,7 @@ class FailedLoadOnward : public RobustnessTest, public testing::WithParamInterfa
   }
   // Near its end; the state stays Playing, and the update tick advances.
   void RunToTheEnd() {
-    MainForm->mpVideoPlayer->Seek(3000);
+    MainForm->mpVideoPlayer->Seek(3500);
     MainForm->mpVideoPlayer->Play();
   }
   QString bad;
@@ -188,7 +188,7 @@ TEST_F(FailedLoadOnward, TheAutomaticAdvanceStopsAfterARoundOfFailures) {
   RunToTheEnd();
   ASSERT_TRUE(QTest::qWaitFor([this] { return Boxes().size() >= 3; }, 8000)) << BoxText();
   WaitForUpdateTick();
-  WaitForUpdateTick();
+  TickNow();
   ASSERT_EQ(Boxes().size(), 3) << BoxText();
   for (const QString& name : {bad, c, a}) {
     EXPECT_EQ(Boxes().filter(QStringLiteral("Cannot open \"%1\": ").arg(name)).size(), 1) << BoxText();

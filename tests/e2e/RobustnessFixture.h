@@ -44,6 +44,12 @@ class RobustnessTest : public PlayListTest {
     OpenForm->btOK->click();
   }
 
+  // Runs the main window's update tick now, as its timer does when it fires;
+  // used straight after a tick waited for, instead of waiting a second more.
+  static void TickNow() {
+    ASSERT_TRUE(QMetaObject::invokeMethod(MainForm->tmUpdate, "timeout", Qt::DirectConnection));
+  }
+
   // Every box shown so far, the error display's and the program's own.
   QStringList Boxes() const { return errors + messages; }
   std::string BoxText() const { return Boxes().join(QStringLiteral(" | ")).toStdString(); }

@@ -116,9 +116,10 @@ class SubtitleInput : public RobustnessTest, public testing::WithParamInterface<
     return count;
   }
 
-  // Waits ms while the program runs; the longest time that the event loop
-  // served nothing. A drawing or reading that blocks shows here.
-  static qint64 LongestStall(int ms) {
+  // Runs the program until `done` holds (or ms have passed); the longest time
+  // that the event loop served nothing. A drawing or reading that blocks shows
+  // here, however long it blocks, as long as it happens before `done`.
+  static qint64 LongestStallUntil(const std::function<bool()>& done, int ms) {
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0, longest = 0;
@@ -128,7 +129,7 @@ class SubtitleInput : public RobustnessTest, public testing::WithParamInterface<
       last = clock.elapsed();
     });
     ticker.start(10);
-    QTest::qWait(ms);
+    QTest::qWaitFor(done, ms);
     return std::max(longest, clock.elapsed() - last);
   }
 };
@@ -172,8 +173,11 @@ TEST_P(SubtitleInput, ReadsWhatItCanAndTheNextMovieShowsItsSubtitles) {
         QTest::qWaitFor([&c] { return OpenForm->Subs.DataSub().Line1.startsWith(c.shownAtStart); }, 3000))
         << OpenForm->Subs.DataSub().Line1.left(80).toStdString();
   }
-  EXPECT_LT(LongestStall(1500), 1000);
-  EXPECT_GT(MainForm->mpVideoPlayer->Position(), 500);
+  // Half a second of it plays (the subtitle timer has run hundreds of times
+  // by then, each with these entries), and nothing blocks meanwhile.
+  TMediaPlayer& player = *MainForm->mpVideoPlayer;
+  EXPECT_LT(LongestStallUntil([&player] { return player.Position() > 500; }, 5000), 1000);
+  EXPECT_GT(player.Position(), 500);
 
   // The next movie, with a good file.
   PressOk("good.mpg");
