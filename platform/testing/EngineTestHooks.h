@@ -2,8 +2,8 @@
 // The playback engine's seams for tests: states a test cannot bring about
 // from outside (a seek or a load out of time, a load the engine refuses, a
 // movie the engine drops by itself, an engine that cannot start) and readers
-// of every container format. Only tests include this header; the program has no way
-// to these.
+// of every container format. Only tests include this header; the program has
+// no way to these.
 
 #include <QByteArray>
 #include <utility>
