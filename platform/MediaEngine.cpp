@@ -156,7 +156,10 @@ struct MediaEngine::SeekWatch {
 void MediaEngine::AllowEveryFormat(bool allow) { everyFormatForTests = allow; }
 
 MediaEngine::MediaEngine(const Options& options, QObject* parent)
-    : QObject(parent), options_(options), seekDeadlineSeconds_(kSeekDeadlineSeconds) {
+    : QObject(parent),
+      options_(options),
+      openDeadlineSeconds_(kOpenDeadlineSeconds),
+      seekDeadlineSeconds_(kSeekDeadlineSeconds) {
   // A measuring engine starts with each movie it opens (see Open).
   if (!options_.probe) Start();
 }
@@ -379,7 +382,7 @@ void MediaEngine::Open(const QString& fileName) {
   BusyCursor busy;
   load_ = std::make_unique<LoadWatch>();
   const bool finished =
-      WaitUntil([this] { return load_->restarted || load_->ended; }, kOpenDeadlineSeconds, busy);
+      WaitUntil([this] { return load_->restarted || load_->ended; }, openDeadlineSeconds_, busy);
   if (!finished) {
     Command({"stop"});
     stuck_ = !WaitUntil([this] { return load_->ended; }, kStopDeadlineSeconds, busy);

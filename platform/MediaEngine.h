@@ -157,6 +157,8 @@ class MediaEngine : public QObject {
   // How far the demuxer backs off before an exact seek; doubled while late.
   double demuxerOffset_ = 0;
   int lateSeekRetries_ = 0;
+  // How long a load may take before it is given up.
+  double openDeadlineSeconds_;
   // How long a seek may take before it is given up.
   double seekDeadlineSeconds_;
   // Added after the file name of every load command: none but in tests.

@@ -1,9 +1,9 @@
 #pragma once
 // The playback engine's seams for tests: states a test cannot bring about
-// from outside (a seek out of time, a load the engine refuses, a movie the
-// engine drops by itself, an engine that cannot start) and readers of every
-// container format. Only tests include this header; the program has no way
-// to these.
+// from outside (a seek or a load out of time, a load the engine refuses, a
+// movie the engine drops by itself, an engine that cannot start) and readers
+// of every container format. Only tests include this header; the program has
+// no way to these.
 
 #include <QByteArray>
 #include <utility>
@@ -14,6 +14,12 @@
 
 class EngineTestHooks {
  public:
+  // How long a load of engine may take before it is given up.
+  static void SetOpenDeadline(MediaEngine& engine, double seconds) { engine.openDeadlineSeconds_ = seconds; }
+
+  // The engine's handle: another one once a stuck engine was left behind.
+  static const void* Handle(const MediaEngine& engine) { return engine.handle_.get(); }
+
   // How long a seek of engine may take before it is given up.
   static void SetSeekDeadline(MediaEngine& engine, double seconds) { engine.seekDeadlineSeconds_ = seconds; }
 

@@ -18,6 +18,7 @@
 #include "platform/core/StripExt.h"
 #include "platform/testing/EngineTestHooks.h"
 #include "support/Clips.h"
+#include "windows/Resolution.h"
 
 namespace {
 
@@ -221,15 +222,21 @@ void PrintTo(const BlockingCase& c, std::ostream* os) { *os << c.name; }
 
 const BlockingCase kBlockingCases[] = {{"Pipe", "pipe"}, {"TerminalDevice", "tty"}};
 
-// The engine's load deadline (3.5 s), the stop that follows it (0.5 s), and
-// a generous second for a busy machine.
-constexpr qint64 kBoxWithinMs = 5500;
+// The load deadline of both players, shortened from the program's 3.5 s: the
+// engine reaches the blocked open well within it, so the load takes the same
+// path (checked below), only the wait is shorter.
+constexpr double kOpenDeadlineSeconds = 1.0;
+// The load deadline, the stop that follows it (0.5 s), and a generous second
+// for a busy machine.
+constexpr qint64 kBoxWithinMs = static_cast<qint64>(kOpenDeadlineSeconds * 1000) + 500 + 1000;
 
 class BlockedOpen : public RobustnessTest, public testing::WithParamInterface<BlockingCase> {
  protected:
   void SetUp() override {
     EngineTestHooks::AllowEveryFormat(true);
     RobustnessTest::SetUp();
+    EngineTestHooks::SetOpenDeadline(MainForm->mpVideoPlayer->Engine(), kOpenDeadlineSeconds);
+    EngineTestHooks::SetOpenDeadline(ResolutionForm->mpHelpPlayer->Engine(), kOpenDeadlineSeconds);
   }
   void TearDown() override {
     RobustnessTest::TearDown();
@@ -255,8 +262,12 @@ TEST_P(BlockedOpen, IsGivenUpAtTheDeadlineAndNothingWaitsForIt) {
   Add(QStringLiteral("stuck.txt"));
   EXPECT_LT(timer.elapsed(), kBoxWithinMs) << "help player";
   timer.restart();
+  const void* blocked = EngineTestHooks::Handle(MainForm->mpVideoPlayer->Engine());
   PressOk(QStringLiteral("stuck.mpg"));
   EXPECT_LT(timer.elapsed(), kBoxWithinMs) << "main player";
+  // The opener was still blocked when the load was given up: that engine was
+  // left behind (it stays blocked, alive, so its address is not reused).
+  EXPECT_NE(EngineTestHooks::Handle(MainForm->mpVideoPlayer->Engine()), blocked) << "not stuck";
   EXPECT_EQ(Boxes(), (QStringList{tooLong, tooLong})) << BoxText();
 
   ExpectAGoodMovieStillPlays();
