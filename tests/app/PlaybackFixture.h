@@ -50,10 +50,17 @@ class PlaybackTest : public SpineTest {
     ASSERT_EQ(Player().Position(), ms);
   }
 
-  // Waits for the update loop's next tick to have refreshed the total.
-  void WaitForTick() {
+  // Leaves the update loop's ticks to Tick() alone: no tick of the timer's own
+  // can then come between a test's steps (at the end of a movie, say).
+  static void TickByHand() { MainForm->tmUpdate->stop(); }
+
+  // One tick of the update loop, now: the timer's timeout is emitted as the
+  // timer emits it, so the loop's handler runs without waiting up to a second
+  // for the timer; the tick must refresh the total.
+  void Tick() {
     MainForm->lbTotal->setText(QString());
-    ASSERT_TRUE(QTest::qWaitFor([] { return !MainForm->lbTotal->text().isEmpty(); }, 2500));
+    ASSERT_TRUE(QMetaObject::invokeMethod(MainForm->tmUpdate, "timeout"));
+    ASSERT_FALSE(MainForm->lbTotal->text().isEmpty());
   }
 
   // The errors shown so far, joined (readable in a failure message).
