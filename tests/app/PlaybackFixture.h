@@ -6,9 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/SpineFixture.h"
@@ -68,19 +66,8 @@ class PlaybackTest : public SpineTest {
 
   QString Loaded() const { return QFileInfo(Player().FileName()).fileName(); }
 
-  // A 2.5-hour movie of one tiny frame a second (made once per test program):
-  // long enough for the hour fields and for products beyond 32 bits.
-  static QString LongMovie() {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("film.avi"));
-    if (!QFileInfo::exists(path)) {
-      QProcess ffmpeg;
-      ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
-                                              "testsrc=size=32x32:rate=1:duration=9000", "-c:v", "mpeg4",
-                                              "-g", "60", "-q:v", "10", path});
-      ffmpeg.waitForFinished(60000);
-    }
-    return path;
-  }
+  // A 2.5-hour movie of one tiny frame a second (made with the clips): long
+  // enough for the hour fields and for products beyond 32 bits.
+  static QString LongMovie() { return clips::Path(QStringLiteral("film9000.avi")); }
   static constexpr int32_t kLongMovieMs = 9000000;
 };
