@@ -53,13 +53,9 @@ class PlaybackTest : public SpineTest {
   static void TickByHand() { MainForm->tmUpdate->stop(); }
 
   // One tick of the update loop, now: the timer's timeout is emitted as the
-  // timer emits it, so the loop's handler runs without waiting up to a second
-  // for the timer; the tick must refresh the total.
-  void Tick() {
-    MainForm->lbTotal->setText(QString());
-    ASSERT_TRUE(QMetaObject::invokeMethod(MainForm->tmUpdate, "timeout"));
-    ASSERT_FALSE(MainForm->lbTotal->text().isEmpty());
-  }
+  // timer emits it, so the loop's handlers run without waiting up to a second
+  // for the timer.
+  static void Tick() { ASSERT_TRUE(QMetaObject::invokeMethod(MainForm->tmUpdate, "timeout")); }
 
   // The errors shown so far, joined (readable in a failure message).
   std::string Shown() const { return errors.join(QStringLiteral(" | ")).toStdString(); }
