@@ -6,9 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/SpineFixture.h"
@@ -50,30 +48,22 @@ class PlaybackTest : public SpineTest {
     ASSERT_EQ(Player().Position(), ms);
   }
 
-  // Waits for the update loop's next tick to have refreshed the total.
-  void WaitForTick() {
-    MainForm->lbTotal->setText(QString());
-    ASSERT_TRUE(QTest::qWaitFor([] { return !MainForm->lbTotal->text().isEmpty(); }, 2500));
-  }
+  // Leaves the update loop's ticks to Tick() alone: no tick of the timer's own
+  // can then come between a test's steps (at the end of a movie, say).
+  static void TickByHand() { MainForm->tmUpdate->stop(); }
+
+  // One tick of the update loop, now: the timer's timeout is emitted as the
+  // timer emits it, so the loop's handlers run without waiting up to a second
+  // for the timer.
+  static void Tick() { ASSERT_TRUE(QMetaObject::invokeMethod(MainForm->tmUpdate, "timeout")); }
 
   // The errors shown so far, joined (readable in a failure message).
   std::string Shown() const { return errors.join(QStringLiteral(" | ")).toStdString(); }
 
   QString Loaded() const { return QFileInfo(Player().FileName()).fileName(); }
 
-  // A 2.5-hour movie of one tiny frame a second (made once per test program):
-  // long enough for the hour fields and for products beyond 32 bits.
-  static QString LongMovie() {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("film.avi"));
-    if (!QFileInfo::exists(path)) {
-      QProcess ffmpeg;
-      ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
-                                              "testsrc=size=32x32:rate=1:duration=9000", "-c:v", "mpeg4",
-                                              "-g", "60", "-q:v", "10", path});
-      ffmpeg.waitForFinished(60000);
-    }
-    return path;
-  }
+  // A 2.5-hour movie of one tiny frame a second (made with the clips): long
+  // enough for the hour fields and for products beyond 32 bits.
+  static QString LongMovie() { return clips::Path(QStringLiteral("film9000.avi")); }
   static constexpr int32_t kLongMovieMs = 9000000;
 };

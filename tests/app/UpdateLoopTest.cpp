@@ -15,36 +15,35 @@
 
 namespace {
 
-// Plays the loaded movie from shortly before its end until the next movie is
-// loaded; reports how long after the end.
-void WaitForTheNextMovie(TMediaPlayer& player, const char* mode) {
-  const QString current = player.FileName();
-  player.Seek(player.Length() - 700);
+// Plays the loaded movie from shortly before its end until the end; near
+// enough to the end that the play is short, far enough that it is reached by playing.
+void PlayToTheEnd(TMediaPlayer& player) {
+  player.Seek(player.Length() - 300);
   player.Play();
-  QElapsedTimer sinceEnd;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        if (!sinceEnd.isValid() && player.IsOpen() && player.Position() == player.Length()) sinceEnd.start();
-        return player.FileName() != current;
-      },
-      10000));
-  std::cout << "[ measured ] " << mode << ": next movie started " << sinceEnd.elapsed()
-            << " ms after the end of " << current.toStdString() << "\n";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player.IsOpen() && player.Position() == player.Length(); }, 5000));
 }
 
-// The list plays on by itself, in either display mode, and goes round.
+// The list plays on by itself, in either display mode, and goes round. The
+// first advance waits for the update loop's own timer; the others tick at once.
 TEST_F(PlaybackTest, APlayListOfThreeClipsPlaysToTheEndInTimeAndFramesMode) {
   List({clips::Path("m1_25fps.mpg"), clips::Path("m4_23976.avi"), clips::Path("wmv2.asf")});
   Play(clips::Path("m1_25fps.mpg"));
 
-  WaitForTheNextMovie(Player(), "time mode");
+  PlayToTheEnd(Player());
+  QElapsedTimer sinceEnd;
+  sinceEnd.start();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Loaded() != "m1_25fps.mpg"; }, 2500));
+  std::cout << "[ measured ] next movie started " << sinceEnd.elapsed() << " ms after the end\n";
   EXPECT_EQ(Loaded(), "m4_23976.avi");
+  TickByHand();
   MainForm->mnDisModFrames->trigger();
-  WaitForTheNextMovie(Player(), "frames mode");
+  PlayToTheEnd(Player());
+  Tick();
   EXPECT_EQ(Loaded(), "wmv2.asf");
   // The tick that advanced shows the new movie's mode.
   EXPECT_EQ(MainForm->lbStatus->text(), "Playing");
-  WaitForTheNextMovie(Player(), "frames mode");
+  PlayToTheEnd(Player());
+  Tick();
   EXPECT_EQ(Loaded(), "m1_25fps.mpg");
   EXPECT_TRUE(IsPlaying(Player()));
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -54,21 +53,23 @@ TEST_F(PlaybackTest, AtTheEndTheOnlyMovieStartsAgainAndAnEmptyListLeavesItStoppe
   const QString movie = clips::Path("m1_25fps.mpg");
   List({movie});
   Play(movie);
-  Player().Seek(3500);
+  TickByHand();
+  Player().Seek(Player().Length() - 300);
   Player().Play();
   ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() == Player().Length(); }, 5000));
-  // Loaded again and playing from its start.
+  // The next tick finds the end: loaded again and playing from its start.
+  Tick();
   ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() < 3000; }, 2500));
   EXPECT_EQ(Loaded(), "m1_25fps.mpg");
   EXPECT_EQ(Player().Mode(), TMPModes::mpPlaying);
 
   // "Clear All" empties the list: every tick finds the end and nothing follows.
   OpenForm->flbVideoFiles->Clear();
-  Player().Seek(3500);
+  Player().Seek(Player().Length() - 300);
   Player().Play();
   ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() == Player().Length(); }, 5000));
-  WaitForTick();
-  WaitForTick();
+  Tick();
+  Tick();
   EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
   EXPECT_EQ(Player().Position(), Player().Length());
   EXPECT_TRUE(IsPlaying(Player()));
@@ -79,13 +80,14 @@ TEST_F(PlaybackTest, TheNormalWindowComesBackAtTheNextTickUnlessFullScreen) {
   const QString movie = clips::Path("long120.mpg");
   List({movie});
   Play(movie);
+  TickByHand();
   NormalScreenForm->close();
-  WaitForTick();
+  Tick();
   EXPECT_TRUE(NormalScreenForm->isVisible());
 
   MainForm->mnFullScreen->trigger();
   NormalScreenForm->close();
-  WaitForTick();
+  Tick();
   EXPECT_FALSE(NormalScreenForm->isVisible());
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

@@ -19,9 +19,9 @@ TEST(MediaPlayerPlayback, PlaysToTheEndWherePositionEqualsLengthThenPlayRewinds)
     SCOPED_TRACE(clip);
     auto player = MakeTestPlayer();
     OpenClip(*player, clips::Path(QString::fromLatin1(clip)));
-    // The longer clips play their last half second only: the end is what counts.
+    // The longer clips play their last quarter second only: the end is what counts.
     if (player->Length() > 1000) {
-      player->Seek(player->Length() - 500);
+      player->Seek(player->Length() - 250);
       ASSERT_LT(player->Position(), player->Length());
     }
     player->Play();

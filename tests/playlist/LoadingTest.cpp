@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "PlayListFixture.h"
 #include "platform/core/PlayerState.h"
@@ -85,10 +88,15 @@ TEST_F(PlayListTest, OkWithAnEmptyListDoesNothing) {
   EXPECT_TRUE(errors.isEmpty());
 }
 
-double FfprobeRate(const QString& path) {
-  QProcess ffprobe;
-  ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=r_frame_rate",
-                            "-of", "default=noprint_wrappers=1:nokey=1", path});
+// ffprobe's frame rate of a clip's first video stream, asked now and read by RateOf.
+std::unique_ptr<QProcess> StartProbe(const QString& path) {
+  auto ffprobe = std::make_unique<QProcess>();
+  ffprobe->start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=r_frame_rate",
+                             "-of", "default=noprint_wrappers=1:nokey=1", path});
+  return ffprobe;
+}
+
+double RateOf(QProcess& ffprobe) {
   ffprobe.waitForFinished(10000);
   const QStringList parts = QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed().split('/');
   return parts.size() == 2 ? parts[0].toDouble() / parts[1].toDouble() : parts[0].toDouble();
@@ -105,7 +113,11 @@ TEST_F(PlayListTest, ReadOutsOfEachKindOfMovieAgreeWithFfprobe) {
                         {"m2.mpeg", "two.mpeg", "two.mpeg", "720x576"},
                         {"m4_23976.avi", "three.avi", "three.mpg", "320x240"},
                         {"wmv2.asf", "four.asf", "four.asf", "320x240"}};
-  for (const Case& c : cases) {
+  // The probes run beside the loads (a copy has its clip's streams).
+  std::vector<std::unique_ptr<QProcess>> probes;
+  for (const Case& c : cases) probes.push_back(StartProbe(clips::Path(QString::fromLatin1(c.clip))));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
     SCOPED_TRACE(c.clip);
     Put(c.clip, c.name);
     Add(c.name);
@@ -113,7 +125,7 @@ TEST_F(PlayListTest, ReadOutsOfEachKindOfMovieAgreeWithFfprobe) {
     OpenForm->PlaySelected();
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(MainForm->lbResolution->text(), c.resolution);
-    const double rate = FfprobeRate(folder.filePath(c.listed));
+    const double rate = RateOf(*probes[i]);
     EXPECT_LT(std::abs(MainForm->lbFrmsPerSec->text().toInt() - rate), 1.0) << rate;
     EXPECT_EQ(MainForm->MsPerFrame, static_cast<int>(std::lround(1000.0 / rate)));
   }

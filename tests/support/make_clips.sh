@@ -2,7 +2,7 @@
 # Makes the test clips in the folder given (once: a stamp marks a finished set).
 set -euo pipefail
 dir=$1
-version=3
+version=4
 [ -f "$dir/.stamp" ] && [ "$(cat "$dir/.stamp")" = "$version" ] && exit 0
 mkdir -p "$dir"
 cd "$dir"
@@ -36,6 +36,35 @@ clip -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=10" -f lavfi -i "$(ton
 # 50 fps, each frame's grey telling its number modulo 50 (luma 16 + 4 n).
 clip -f lavfi -i "color=c=gray:s=320x240:r=50:d=8,geq=lum='16+mod(N\,50)*4':cb=128:cr=128" \
    -f lavfi -i "$(tone 8)" -c:v mpeg2video -q:v 2 -c:a mp2 -f vob frames50.mpg
+
+# A 2.5-hour movie of one tiny frame a second: long enough for the hour fields
+# and for products beyond 32 bits.
+clip -f lavfi -i "testsrc=size=32x32:rate=1:duration=9000" -c:v mpeg4 -g 60 -q:v 10 film9000.avi
+
+# Half a second in each container the engine reads, every one named .mpg.
+mkdir -p containers
+container() {
+  name=$1
+  shift
+  clip -f lavfi -i "$(pattern 160x128 25 0.5)" -f lavfi -i sine=duration=0.5 "$@" "containers/$name.mpg"
+}
+container mpeg-ps -c:v mpeg1video -c:a mp2 -f mpeg
+container vob -c:v mpeg2video -c:a mp2 -f vob
+container mpeg-ts -c:v mpeg2video -c:a mp2 -f mpegts
+container elementary-mpeg2 -an -c:v mpeg2video -f mpeg2video
+container elementary-mpeg4 -an -c:v mpeg4 -f m4v
+container elementary-h264 -an -c:v libx264 -f h264
+container avi -c:v mpeg4 -c:a libmp3lame -f avi
+container asf -c:v wmv2 -c:a wmav2 -f asf
+container mp4 -c:v libx264 -c:a aac -f mp4
+container mov -c:v mpeg4 -c:a aac -f mov
+container matroska -c:v libx264 -c:a aac -f matroska
+container webm -c:v libvpx -c:a libvorbis -f webm
+container ogg -c:v libtheora -c:a libvorbis -f ogg
+container flv -c:v flv -c:a libmp3lame -ar 44100 -f flv
+container nut -c:v mpeg4 -c:a mp2 -f nut
+container mxf -c:v mpeg2video -c:a pcm_s16le -ar 48000 -f mxf
+container mpeg-audio -vn -c:a mp2 -f mp2
 
 # Not movies: random bytes (the same every time) and an empty file.
 LC_ALL=C awk 'BEGIN { srand(7); for (i = 0; i < 200000; i++) printf "%c", int(rand() * 256) }' > random.mpg

@@ -26,8 +26,8 @@ xvfb=$!
 tries=0
 until [ -s "$work/display" ]; do
   tries=$((tries + 1))
-  [ "$tries" -gt 100 ] && { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-  sleep 0.1
+  [ "$tries" -gt 500 ] && { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  sleep 0.02
 done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
@@ -39,8 +39,8 @@ wm=$!
 tries=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
   tries=$((tries + 1))
-  [ "$tries" -gt 100 ] && { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
-  sleep 0.1
+  [ "$tries" -gt 500 ] && { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
+  sleep 0.02
 done
 
 QT_QPA_PLATFORM=xcb "$@"

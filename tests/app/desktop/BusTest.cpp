@@ -2,14 +2,15 @@
 // its MPRIS service driven as the desktop's media controls do, and the
 // desktop's screen saver held off while, and only while, a movie plays.
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QUrl>
 #include <csignal>
@@ -218,15 +219,20 @@ TEST_F(BusTest, ScreenSaverHeldOnlyWhilePlaying) {
   ASSERT_TRUE(SaverCallsAre({"Inhibit 1", "UnInhibit 1", "Inhibit 2", "UnInhibit 2"}))
       << SaverCalls().join(", ").toStdString();
 
-  // The end of the list: the movie ends with nothing left to play.
+  // The end of the list: the movie ends with nothing left to play, and the
+  // next tick finds it there.
   MainForm->mnPlay->trigger();
   OpenForm->flbVideoFiles->Clear();
-  Player().Seek(3500);
+  TickByHand();
+  Player().Seek(Player().Length() - 300);
   Player().Play();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() == Player().Length(); }, 5000));
+  Tick();
   const QStringList ended{"Inhibit 1", "UnInhibit 1", "Inhibit 2", "UnInhibit 2", "Inhibit 3", "UnInhibit 3"};
   ASSERT_TRUE(SaverCallsAre(ended)) << SaverCalls().join(", ").toStdString();
   EXPECT_TRUE(IsPlaying(Player()));
 
+  MainForm->tmUpdate->start();     // the loop's own ticks again
   MainForm->mnFwd5Sec->trigger();  // plays from the start again
   ASSERT_TRUE(SaverCallsAre(ended + QStringList{"Inhibit 4"}));
   link.reset();  // the program ends: given back before it goes, without waiting on the loop
@@ -283,7 +289,12 @@ TEST_F(BusTest, EveryJumpAnnouncesTheNewPositionOnce) {
     jump.run();
     ASSERT_TRUE(IsPlaying(Player()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder->seeked.isEmpty(); }, 5000));
-    QTest::qWait(300);  // a second announcement would have come by now
+    // A second announcement would come before the answer to a call made now:
+    // the service's deferred work is queued ahead of the call, and the bus
+    // keeps the order of one connection's messages; its delivery is posted
+    // ahead of the answer's.
+    Get(QStringLiteral("Position"));
+    QCoreApplication::processEvents();
     ASSERT_EQ(recorder->seeked.size(), 1);
     EXPECT_NEAR(recorder->seeked.first(), qlonglong{jump.landsAtMs} * 1000, 1000000);
   }
@@ -300,9 +311,9 @@ TEST_F(BusTest, ClearAllThenNextPlaysOnAsTheDesktopSees) {
   MainForm->mnNext->trigger();
   ASSERT_TRUE(IsReady(Player()));
   EXPECT_EQ(MainForm->lbStatus->text(), "Loading");
-  // A tick of the update loop (its own handler runs before the spy hears it).
-  QSignalSpy tick(MainForm->tmUpdate, &QTimer::timeout);
-  ASSERT_TRUE(tick.wait(5000));
+  // A tick of the update loop (its own handler runs before the link's).
+  TickByHand();
+  Tick();
   EXPECT_EQ(Player().Mode(), TMPModes::mpPlaying);
   EXPECT_EQ(Get(QStringLiteral("PlaybackStatus")).toString(), "Playing");
   EXPECT_EQ(SaverCalls(), QStringList{"Inhibit 1"});

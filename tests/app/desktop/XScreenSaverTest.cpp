@@ -55,7 +55,9 @@ TEST(XScreenSaverTest, SuspendedUntilLetGo) {
   XSetScreenSaver(server.Get(), 1, 0, DefaultBlanking, DefaultExposures);
   XResetScreenSaver(server.Get());
   XSync(server.Get(), False);
-  QTest::qWait(2500);
+  // Unsuspended, the saver would come on one second after the reset (the
+  // server's shortest timeout): half a second past that it must still be off.
+  QTest::qWait(1500);
   EXPECT_FALSE(server.SaverOn());
 
   saver.Suspend(false);
