@@ -359,7 +359,9 @@ TEST_F(SubDisplay, SubtitlesChangeWithThePictureShownAt50Fps) {
     const int grey = qGreen(image.pixel(image.width() / 2, image.height() / 2));
     return static_cast<int>(std::lround(grey * 219.0 / 255.0 / 4.0)) % 50;
   };
-  std::vector<int> outside;  // frames after the change's first due frame, when not 0 to 4
+  // The change's frame and how many frames after its first due frame it came,
+  // when not 0 to 4.
+  std::vector<std::pair<int, int>> outside;
   size_t changes = 0;
   bool shown = false;
   const auto look = [&] {
@@ -367,7 +369,7 @@ TEST_F(SubDisplay, SubtitlesChangeWithThePictureShownAt50Fps) {
     shown = !shown;
     const int due = changeFrames[changes] - 5;
     const int late = ((pictured() - due) % 50 + 50) % 50;
-    if (late > 4) outside.push_back(late);  // a frame early reads 49
+    if (late > 4) outside.emplace_back(changeFrames[changes], late);  // a frame early reads 49
     ++changes;
   };
   // After the handlers: the tick has just shown or taken away the subtitle.
