@@ -91,22 +91,23 @@ class SubDisplay : public PlayListTest {
 };
 
 TEST_F(SubDisplay, AFrameBasedFileKeepsStepWithA23976FpsMovie) {
-  // Frames 36 to 60 at 24000/1001 fps: 1.50 s to 2.50 s.
-  Play("m4_23976.avi", "clip.avi", "clip.sub", "{36}{60}Frame based\r\n");
-  ExpectShownBetween(1000, 1800, 2700);
+  // Frames 18 to 42 at 24000/1001 fps: 0.75 s to 1.75 s, on screen from 0.54 s to 1.54 s.
+  Play("m4_23976.avi", "clip.avi", "clip.sub", "{18}{42}Frame based\r\n");
+  ExpectShownBetween(250, 1050, 1950);
 }
 
 TEST_F(SubDisplay, ATimeBasedFileIsShownFromShortlyBeforeItsStartToShortlyBeforeItsEnd) {
   Play("m1_25fps.mpg", "clip.mpg", "clip.txt",
-       "1\r\n00:00:01,500 --> 00:00:02,500\r\nTime based\r\nsecond line\r\n\r\n");
-  ExpectShownBetween(1000, 1800, 2700);
+       "1\r\n00:00:00,750 --> 00:00:01,750\r\nTime based\r\nsecond line\r\n\r\n");
+  ExpectShownBetween(250, 1050, 1950);
 }
 
 TEST_F(SubDisplay, SubtitlesFollowThePictureIntoTheFullScreenWindowAndBack) {
-  Play("m1_25fps.mpg", "clip.mpg", "clip.sub", "{25}{75}Full screen\r\n");  // 1 s to 3 s
+  // 0.4 s to 2 s, on screen from 0.2 s to 1.8 s.
+  Play("m1_25fps.mpg", "clip.mpg", "clip.sub", "{10}{50}Full screen\r\n");
   MainForm->mnFullScreenClick();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(FullScreenForm));
-  ASSERT_TRUE(PlayTo(1500));
+  ASSERT_TRUE(PlayTo(700));
   const auto [band, text] = SubtitlePixels(FullScreenForm);
   EXPECT_GT(band, 1000) << "during, full screen";
   EXPECT_GT(text, 50) << "during, full screen";
@@ -115,7 +116,7 @@ TEST_F(SubDisplay, SubtitlesFollowThePictureIntoTheFullScreenWindowAndBack) {
   MainForm->mnFullScreenClick();
   EXPECT_FALSE(FullScreenForm->isVisible());
   QTRY_VERIFY_WITH_TIMEOUT(SubtitlePixels().first > 1000, 2000);
-  ASSERT_TRUE(PlayTo(3300));
+  ASSERT_TRUE(PlayTo(2100));
   EXPECT_EQ(SubtitlePixels().first, 0) << "after";
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
@@ -125,7 +126,8 @@ TEST_F(SubDisplay, TheFastTimersWakeOnlyWhilePlayingWithSubtitlesShown) {
   for (QTimer* timer : {OpenForm->tmShowSub, OpenForm->tmHideSub}) {
     QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
   }
-  // None may come for a while: that takes the while.
+  // None may come for a while: that takes the while. The timers tick every
+  // millisecond, so a tenth of a second without one shows them asleep.
   const auto ticksIn = [&ticks](int ms) {
     ticks = 0;
     QTest::qWait(ms);
@@ -136,19 +138,19 @@ TEST_F(SubDisplay, TheFastTimersWakeOnlyWhilePlayingWithSubtitlesShown) {
     return QTest::qWaitFor([&ticks] { return ticks > 0; }, 3000);
   };
   EXPECT_TRUE(OpenForm->tmRefreshSub->isActive());
-  EXPECT_EQ(ticksIn(300), 0) << "no movie";
-  Play("m1_25fps.mpg", "clip.mpg", "clip.sub", "{40}{90}Shown\r\n");
+  EXPECT_EQ(ticksIn(100), 0) << "no movie";
+  Play("m1_25fps.mpg", "clip.mpg", "clip.sub", "{25}{90}Shown\r\n");  // due from 0.8 s
   EXPECT_TRUE(ticksCome()) << "playing";
   MainForm->mnPauseClick();
-  EXPECT_EQ(ticksIn(300), 0) << "paused";
+  EXPECT_EQ(ticksIn(100), 0) << "paused";
   // Paused before the entry's start: a tick does nothing.
   OpenForm->tmShowSubTimer();
   EXPECT_TRUE(OpenForm->Subs.DataSub().Line1.isEmpty());
   MainForm->mnPlayClick();
   EXPECT_TRUE(ticksCome()) << "playing again";
   MainForm->mnShowSubClick();  // unchecks "Show Subtitles"
-  EXPECT_EQ(ticksIn(300), 0) << "subtitles hidden";
-  ASSERT_TRUE(PlayTo(1700));  // past the entry's start
+  EXPECT_EQ(ticksIn(100), 0) << "subtitles hidden";
+  ASSERT_TRUE(PlayTo(1100));  // past the entry's start
   EXPECT_TRUE(OpenForm->Subs.DataSub().Line1.isEmpty());
   EXPECT_TRUE(TSubtitleLayer::Of(NormalScreenForm)->IsEmpty());
   MainForm->mnShowSubClick();
@@ -190,8 +192,8 @@ TEST_F(SubDisplay, TheScreenAlwaysShowsTheEntryThatIsDue) {
        "{0}{40}Zero\r\n"                                              // 0 - 1.6 s
        "{100}{200}Alpha|alpha\r\n"                                    // 4 - 8 s
        "{500}{600}Beta|beta|beta\r\n"                                 // 20 - 24 s
-       "{1000}{1100}Long line one|Long line two|Long line three\r\n"  // 40 - 44 s
-       "{1050}{1080}In\r\n");                                         // 42 - 43.2 s, over Long
+       "{1000}{1060}Long line one|Long line two|Long line three\r\n"  // 40 - 42.4 s
+       "{1025}{1040}In\r\n");                                         // 41 - 41.6 s, over Long
   // Played from frame 0: the entry there is on screen at once.
   EXPECT_EQ(OnScreen().rows, 1) << "frame 0";
   MainForm->mnPauseClick();
@@ -225,7 +227,7 @@ TEST_F(SubDisplay, TheScreenAlwaysShowsTheEntryThatIsDue) {
 
   // Into Long, then played on while In starts over it and ends: Long comes
   // back until its own end.
-  MainForm->JumpTo(41600);
+  MainForm->JumpTo(40600);
   const Shown longEntry = OnScreen();
   EXPECT_EQ(longEntry.rows, 3) << "jumped into Long";
   QTRY_VERIFY_WITH_TIMEOUT(OnScreen().rows == 1, 3000);
@@ -249,9 +251,7 @@ TEST_F(SubDisplay, AddingASubtitleFileLeavesTheSubtitleOnScreen) {
                {false, "other.txt", timeBased},
                {false, "clip.sub", {}}};
   TSubtitleLayer* layer = TSubtitleLayer::Of(NormalScreenForm);
-  int refreshTicks = 0;
   int fastTicks = 0;
-  QObject::connect(OpenForm->tmRefreshSub, &QTimer::timeout, [&refreshTicks] { ++refreshTicks; });
   for (QTimer* timer : {OpenForm->tmShowSub, OpenForm->tmHideSub}) {
     QObject::connect(timer, &QTimer::timeout, [&fastTicks] { ++fastTicks; });
   }
@@ -271,10 +271,12 @@ TEST_F(SubDisplay, AddingASubtitleFileLeavesTheSubtitleOnScreen) {
       file.close();
     }
     Add(QString::fromLatin1(c.file));
-    // The refresh tick, and while playing many show and hide ticks.
-    refreshTicks = 0;
+    // The refresh tick, and while playing many show and hide ticks. The refresh
+    // timer comes once a second: its handler runs here at once instead.
     fastTicks = 0;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return refreshTicks > 0 && (c.paused || fastTicks >= 40); }, 5000));
+    OpenForm->tmRefreshSubTimer();
+    EXPECT_TRUE(OpenForm->tmRefreshSub->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.paused || fastTicks >= 40; }, 5000));
     EXPECT_EQ(layer->Lines(), lines);
     EXPECT_EQ(OnScreen(), before);
   }
@@ -293,6 +295,9 @@ TEST_F(SubDisplay, AssistiveTechnologyHearsEachSubtitleComeAndGoOnce) {
     heard.emplace_back(update->textRemoved(), update->textInserted());
   });
   using Heard = std::vector<std::pair<QString, QString>>;
+  // Waits for the next refresh tick, which paints the lines on screen again.
+  const auto refreshTick = [] { QSignalSpy(OpenForm->tmRefreshSub, &QTimer::timeout).wait(2000); };
+  // At 25 fps, each on screen five frames before its start and end.
   const struct {
     const char* step;
     std::function<void()> act;
@@ -301,22 +306,36 @@ TEST_F(SubDisplay, AssistiveTechnologyHearsEachSubtitleComeAndGoOnce) {
       {"a load at frame 0",
        [&] {
          Play("long120.mpg", "clip.mpg", "clip.sub",
-              "{0}{50}Zero\r\n{100}{102}Two\r\n{150}{150}Empty\r\n{200}{1000}Long\r\n");
+              "{0}{25}Zero\r\n{40}{42}Two\r\n{50}{50}Empty\r\n{70}{1000}Long\r\n");
        },
        {{"", "Zero"}}},
-      {"played past it", [] { PlayTo(3000); }, {{"Zero", ""}}},
-      {"a 2-frame entry", [] { PlayTo(4400); }, {{"", "Two"}, {"Two", ""}}},
-      {"a 0-frame entry", [] { PlayTo(7000); }, {}},
-      {"into a long one", [] { PlayTo(8400); }, {{"", "Long"}}},
+      {"played past it", [] {}, {{"Zero", ""}}},               // at 0.8 s
+      {"a 2-frame entry", [] {}, {{"", "Two"}, {"Two", ""}}},  // 1.4 s to 1.48 s
+      {"a 0-frame entry", [] { PlayTo(2100); }, {}},           // at 2 s
+      {"into a long one", [] {}, {{"", "Long"}}},              // at 2.6 s
+      {"a refresh", refreshTick, {}},
       {"S off", [] { MainForm->mnShowSubClick(); }, {{"Long", ""}}},
       {"S on", [] { MainForm->mnShowSubClick(); }, {{"", "Long"}}},
-      {"full screen", [] { MainForm->mnFullScreenClick(); }, {}},
-      {"full screen left", [] { MainForm->mnFullScreenClick(); }, {}},
+      {"full screen",
+       [&] {
+         MainForm->mnFullScreenClick();
+         refreshTick();
+       },
+       {}},
+      {"full screen left",
+       [&] {
+         MainForm->mnFullScreenClick();
+         refreshTick();
+       },
+       {}},
   };
   for (const auto& s : steps) {
     heard.clear();
     s.act();
-    QTest::qWait(500);
+    EXPECT_TRUE(QTest::qWaitFor([&s] { return heard.size() >= s.expected.size(); }, 5000)) << s.step;
+    // Then nothing more: a repeat would come from the next fast ticks, which
+    // run every millisecond; the refresh ticks are waited for above.
+    QTest::qWait(150);
     EXPECT_EQ(heard, s.expected) << s.step;
   }
   QAccessible::installUpdateHandler(previous);
@@ -326,10 +345,13 @@ TEST_F(SubDisplay, AssistiveTechnologyHearsEachSubtitleComeAndGoOnce) {
 
 // The frame of the picture on screen when a subtitle comes or goes, at 50 fps:
 // from s - 5 to s - 1 (e - 5 to e - 1), never a frame early, as the position
-// that decides is that of the picture shown.
+// that decides is that of the picture shown. Six changes: when the position
+// runs ahead of the picture, nearly every change comes a frame or more early,
+// so that one of six in time by chance is already rare and six are not met.
 TEST_F(SubDisplay, SubtitlesChangeWithThePictureShownAt50Fps) {
-  Play("frames50.mpg", "clip.mpg", "clip.sub", "{100}{150}A\r\n{200}{250}B\r\n{300}{350}C\r\n");
-  const int starts[] = {100, 200, 300};
+  // Each entry 15 frames long, 15 apart, the first from 0.6 s.
+  Play("frames50.mpg", "clip.mpg", "clip.sub", "{30}{45}A\r\n{60}{75}B\r\n{90}{105}C\r\n");
+  const int changeFrames[] = {30, 45, 60, 75, 90, 105};
   TSubtitleLayer* layer = TSubtitleLayer::Of(NormalScreenForm);
   // The frame the picture shows, modulo 50, from the grey at its centre.
   const auto pictured = [] {
@@ -337,23 +359,24 @@ TEST_F(SubDisplay, SubtitlesChangeWithThePictureShownAt50Fps) {
     const int grey = qGreen(image.pixel(image.width() / 2, image.height() / 2));
     return static_cast<int>(std::lround(grey * 219.0 / 255.0 / 4.0)) % 50;
   };
-  std::vector<int> outside;  // frames after the change's first due frame, when not 0 to 4
-  int changes = 0;
+  // The change's frame and how many frames after its first due frame it came,
+  // when not 0 to 4.
+  std::vector<std::pair<int, int>> outside;
+  size_t changes = 0;
   bool shown = false;
   const auto look = [&] {
-    if (layer->IsEmpty() != shown) return;
+    if (layer->IsEmpty() != shown || changes == std::size(changeFrames)) return;
     shown = !shown;
-    // Each entry is 50 frames long, 100 apart: due at (its start or end) - 5.
-    const int due = (shown ? 95 : 145) % 50;
+    const int due = changeFrames[changes] - 5;
     const int late = ((pictured() - due) % 50 + 50) % 50;
-    if (late > 4) outside.push_back(late);  // a frame early reads 49
+    if (late > 4) outside.emplace_back(changeFrames[changes], late);  // a frame early reads 49
     ++changes;
   };
   // After the handlers: the tick has just shown or taken away the subtitle.
   for (QTimer* timer : {OpenForm->tmShowSub, OpenForm->tmHideSub})
     QObject::connect(timer, &QTimer::timeout, look);
-  ASSERT_TRUE(PlayTo(7500));
-  EXPECT_EQ(changes, 2 * static_cast<int>(std::size(starts)));
+  ASSERT_TRUE(PlayTo(2300));
+  EXPECT_EQ(changes, std::size(changeFrames));
   EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
