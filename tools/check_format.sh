@@ -23,7 +23,9 @@ if $fix; then
 fi
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
-if ! clang-format --dry-run --Werror -- "${files[@]}" 2>"$report"; then
+# In batches over every processor: the check runs in the test suite.
+if ! printf '%s\0' "${files[@]}" |
+  xargs -0 -n 16 -P "$(nproc)" clang-format --dry-run --Werror -- 2>"$report"; then
   grep -E '^[^ ].*: (error|warning):' "$report" | cut -d: -f1 | sort -u | sed 's/^/not formatted: /' >&2
   echo "Run tools/check_format.sh --fix" >&2
   exit 1
