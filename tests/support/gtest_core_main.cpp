@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <cstring>
 #include <memory>
 
+#include "support/TestMain.h"
+
 int main(int argc, char** argv) {
-  // Listing the tests (CTest's discovery) needs no application.
-  bool withApp = true;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--gtest_list_tests") == 0) withApp = false;
-  }
+  const bool withApp = !OnlyListsTests(argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   std::unique_ptr<QGuiApplication> app;

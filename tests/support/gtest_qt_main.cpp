@@ -6,15 +6,12 @@
 
 #include <QApplication>
 #include <clocale>
-#include <cstring>
 #include <memory>
 
+#include "support/TestMain.h"
+
 int main(int argc, char** argv) {
-  // Listing the tests (CTest's discovery) needs no application.
-  bool withApp = true;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--gtest_list_tests") == 0) withApp = false;
-  }
+  const bool withApp = !OnlyListsTests(argc, argv);
   // Tests never need a display server.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
