@@ -57,15 +57,7 @@ void TPlayerCommands::BarPressed(Qt::MouseButton button, int x, int width) {
   if (!HasMovie(player_) || button != Qt::LeftButton) return;
   // x lies inside the bar, so the share of the length fits 32 bits; the
   // product does not for movies longer than about two hours.
-  const auto shareOfLength = [&] {
-    return static_cast<int32_t>(Div64(static_cast<int64_t>(x) * player_.Length(), width));
-  };
-  player_.Seek(shareOfLength());
-  window_.SetBar(shareOfLength());
-  window_.ShowCurrent();
-  player_.Play();
-  player_.SetEnabledButtons(PlayingButtons);
-  window_.Jumped();
+  JumpTo(static_cast<int32_t>(Div64(static_cast<int64_t>(x) * player_.Length(), width)));
 }
 
 void TPlayerCommands::ButtonClicked(TMPBtnType button) {

@@ -15,6 +15,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/MediaPlayerInterface.h"
+#include "platform/core/PlayerState.h"
 #include "support/QtPrinters.h"
 
 class FakePlayer : public IMediaPlayer {
@@ -112,3 +113,13 @@ class FakePlayer : public IMediaPlayer {
 
   TButtonSet buttons_;
 };
+
+// The name of a player state's button set, for the traces of the tests; the
+// mask of a set that is no state's.
+inline QString ButtonSetName(TButtonSet buttons) {
+  if (buttons == NoMovieButtons) return QStringLiteral("NoMovie");
+  if (buttons == ReadyButtons) return QStringLiteral("Ready");
+  if (buttons == PlayingButtons) return QStringLiteral("Playing");
+  if (buttons == FailedLoadButtons) return QStringLiteral("FailedLoad");
+  return QString::number(buttons.mask());
+}

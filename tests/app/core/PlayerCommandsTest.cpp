@@ -17,14 +17,6 @@
 
 namespace {
 
-QString StateName(TButtonSet buttons) {
-  if (buttons == NoMovieButtons) return QStringLiteral("NoMovie");
-  if (buttons == ReadyButtons) return QStringLiteral("Ready");
-  if (buttons == PlayingButtons) return QStringLiteral("Playing");
-  if (buttons == FailedLoadButtons) return QStringLiteral("FailedLoad");
-  return QString::number(buttons.mask());
-}
-
 // A fake player that writes every command it is given into a trace.
 class TracingPlayer : public FakePlayer {
  public:
@@ -63,7 +55,7 @@ class TracingPlayer : public FakePlayer {
     FakePlayer::SeekToEnd();
   }
   void SetEnabledButtons(TButtonSet buttons) override {
-    Note(QStringLiteral("buttons ") + StateName(buttons));
+    Note(QStringLiteral("buttons ") + ButtonSetName(buttons));
     FakePlayer::SetEnabledButtons(buttons);
   }
 
@@ -240,7 +232,7 @@ TEST_F(PlayerCommandsTest, EachCommandInEachState) {
   for (const Row& row : rows) {
     for (int s = 0; s < 4; ++s) {
       const TButtonSet state = kStates[s];
-      SCOPED_TRACE(std::string(row.command) + " in " + StateName(state).toStdString());
+      SCOPED_TRACE(std::string(row.command) + " in " + ButtonSetName(state).toStdString());
       const std::optional<QStringList>& expected = row.traces[s];
       // The table agrees with the control: a button can be pressed exactly when enabled.
       if (row.button) {
@@ -323,7 +315,7 @@ TEST_F(PlayerCommandsTest, TheEngineDroppingTheMovieShowsNoMovieAndRaisesItsMess
 
 TEST_F(PlayerCommandsTest, ATickOutsidePlayingDoesNothing) {
   for (const TButtonSet state : {NoMovieButtons, ReadyButtons, FailedLoadButtons}) {
-    SCOPED_TRACE(StateName(state).toStdString());
+    SCOPED_TRACE(ButtonSetName(state).toStdString());
     Enter(state);
     player.position = kLength;  // not even the end of the movie advances
     commands.Tick();

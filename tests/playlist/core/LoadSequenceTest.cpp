@@ -16,14 +16,6 @@
 
 namespace {
 
-QString NameOf(TButtonSet buttons) {
-  if (buttons == NoMovieButtons) return QStringLiteral("NoMovie");
-  if (buttons == PlayingButtons) return QStringLiteral("Playing");
-  if (buttons == ReadyButtons) return QStringLiteral("Ready");
-  if (buttons == FailedLoadButtons) return QStringLiteral("FailedLoad");
-  return QString::number(buttons.mask());
-}
-
 // The player's calls that change something go into the log the windows write.
 class LoggingPlayer : public FakePlayer {
  public:
@@ -46,7 +38,7 @@ class LoggingPlayer : public FakePlayer {
     FakePlayer::Play();
   }
   void SetEnabledButtons(TButtonSet buttons) override {
-    log_ << "Buttons:" + NameOf(buttons);
+    log_ << "Buttons:" + ButtonSetName(buttons);
     FakePlayer::SetEnabledButtons(buttons);
   }
 
@@ -174,7 +166,7 @@ TEST_F(LoadSequenceTest, ALoadOpensShowsAndPlaysTheMovie) {
                         {FailedLoadButtons, "/films/c.mpg", {}},
                         {PlayingButtons, "/films/A.mpg", "ShowSubsAtPlaybackStart "}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(NameOf(c.state).toStdString());
+    SCOPED_TRACE(ButtonSetName(c.state).toStdString());
     Start(c.state, c.loaded);
     windows.selected = 1;
     EXPECT_EQ(ErrorOf([&] { Sequence().PlaySelected(); }), QString());
@@ -231,7 +223,7 @@ TEST_F(LoadSequenceTest, AFailedStepEndsTheLoadClosesTheMovieAndLetsTheErrorGoOn
   for (const Case& c : cases) {
     for (const Way& way : ways) {
       for (const TButtonSet state : {PlayingButtons, ReadyButtons}) {
-        SCOPED_TRACE(c.step + std::string(" ") + way.name + " " + NameOf(state).toStdString());
+        SCOPED_TRACE(c.step + std::string(" ") + way.name + " " + ButtonSetName(state).toStdString());
         Start(state, "/films/A.mpg");
         windows.selected = 1;
         c.fail();
