@@ -33,13 +33,24 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
 # A private configuration keeps the user's own out.
-HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-# openbox manages the screen once it owns the window-manager selection.
+start_openbox() {
+  HOME=$work openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm=$!
+}
+start_openbox
+# openbox manages the screen once it owns the window-manager selection. An X
+# server starting beside ours (another test's) can refuse our first client for
+# a moment while it probes display numbers: openbox then quits at once
+# ("Failed to open the display") and is started again.
 tries=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
   tries=$((tries + 1))
-  [ "$tries" -gt 500 ] && { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
+  if [ "$tries" -gt 500 ]; then
+    echo "openbox did not start on $DISPLAY"
+    cat "$work/openbox.log" "$work/xvfb.log"
+    exit 1
+  fi
+  kill -0 "$wm" 2>/dev/null || start_openbox
   sleep 0.02
 done
 

@@ -20,12 +20,17 @@ class XServer {
   XServer() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) return;
+    installed_ = true;
     // -displayfd: the server picks a free display and reports its number.
     process_.start(xvfb, {"-displayfd", "1", "-screen", "0", "320x240x24", "-nolisten", "tcp"});
     if (!QTest::qWaitFor([&] { return process_.canReadLine(); }, 10000)) return;
     const QByteArray name = ":" + process_.readLine().trimmed();
-    display_ = XOpenDisplay(name.constData());
+    // Another X server starting at the same moment can refuse a first client
+    // while it probes display numbers: the connection is tried again.
+    (void)QTest::qWaitFor([&] { return (display_ = XOpenDisplay(name.constData())) != nullptr; }, 5000);
   }
+  // Whether Xvfb is installed at all; a server that is there must answer.
+  bool Installed() const { return installed_; }
   ~XServer() {
     if (display_) XCloseDisplay(display_);
     process_.kill();
@@ -43,11 +48,13 @@ class XServer {
  private:
   QProcess process_;
   Display* display_ = nullptr;
+  bool installed_ = false;
 };
 
 TEST(XScreenSaverTest, SuspendedUntilLetGo) {
   XServer server;
-  if (!server.Get()) GTEST_SKIP() << "no Xvfb";
+  if (!server.Installed()) GTEST_SKIP() << "no Xvfb";
+  ASSERT_NE(server.Get(), nullptr) << "Xvfb did not answer";
   TXScreenSaver saver(server.Get());
   ASSERT_TRUE(saver.Available());
   saver.Suspend(true);
