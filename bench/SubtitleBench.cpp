@@ -1,8 +1,9 @@
 // Subtitle reading speed (MB/s) on generated 20 MB files of each format, the
-// cost of one show step (five index searches) over 100 000 entries, and of
-// deciding the screen anew after a seek (the entry covering a frame).
+// cost of one show step (five index searches) over 100 000 entries, of
+// deciding the screen anew after a seek (the entry covering a frame), and of
+// refusing a file whose first number has ten million digits.
 // Goals: at least 500 MB/s reading, at most 1 us a search step, a few us a
-// seek's decision.
+// seek's decision, at most 200 ms the refusal.
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Errors.h"
 #include "subtitles/core/SubCover.h"
 #include "subtitles/core/SubTiming.h"
 #include "subtitles/core/SubtitleStore.h"
@@ -90,6 +92,16 @@ class TFiles {
       file.open(QIODevice::WriteOnly);
       std::string bytes = MakeFile(timeBased, lines);
       if (codePage) bytes = Encode(bytes, codePage);
+      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    return path;
+  }
+  // A file of these bytes.
+  QString Path(const char* name, const std::string& bytes) {
+    const QString path = dir_.filePath(QString::fromLatin1(name));
+    if (!QFile::exists(path)) {
+      QFile file(path);
+      file.open(QIODevice::WriteOnly);
       file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
     return path;
@@ -176,6 +188,23 @@ void BM_ReadTimeBasedDetected(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * size);
 }
 
+// A file whose first number has ten million digits: read up to that number
+// and refused, the error quoting only its start.
+void BM_RefuseTenMillionDigitNumber(benchmark::State& state) {
+  const QString path =
+      TFiles::Get().Path("digits.sub", '{' + std::string(10'000'000, '9') + "}{100}After\r\n");
+  for (auto _ : state) {
+    TSubtitleStore store("CP1251");
+    store.SetSubRate(40, 25);
+    try {
+      store.LoadSubFile(path, nullptr);
+      state.SkipWithError("the number was taken");
+    } catch (const EConvertError& error) {
+      benchmark::DoNotOptimize(error.what());
+    }
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadFrameBased)->Unit(benchmark::kMillisecond);
@@ -185,5 +214,6 @@ BENCHMARK(BM_ReadTimeBasedUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTimeBasedDetected)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowStepSearch);
 BENCHMARK(BM_SeekRedecision);
+BENCHMARK(BM_RefuseTenMillionDigitNumber)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -38,7 +38,7 @@ def median(values):
 
 
 def subtitle_rows(table, notes, program, rounds):
-    reading, search_ns, redecision_ns = subtitle_benchmarks(program, rounds)
+    reading, search_ns, redecision_ns, refusal_ns = subtitle_benchmarks(program, rounds)
     for label, (cpu_rate, wall_rate) in reading.items():
         table.add(f"subtitle reading, {label} (MB/s, the lowest of {rounds} runs)", cpu_rate, digits=0)
         if wall_rate < 0.8 * cpu_rate:
@@ -46,6 +46,7 @@ def subtitle_rows(table, notes, program, rounds):
                          f"(the machine was busy)")
     table.add("show step search, five look-ups in 100 000 entries (ns)", search_ns, digits=0)
     table.add("seek's decision, the entry covering a frame among 100 000 (ns)", redecision_ns, digits=0)
+    table.add("refusing a file whose first number has ten million digits (ms)", refusal_ns / 1e6)
 
 
 def load_rows(table, player, movie, subtitles, description, env, rounds):

@@ -15,6 +15,7 @@ READING = {
 }
 SEARCH = "BM_ShowStepSearch"
 REDECISION = "BM_SeekRedecision"
+REFUSAL = "BM_RefuseTenMillionDigitNumber"
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
@@ -22,7 +23,7 @@ def subtitle_benchmarks(program, repetitions):
     """Reading in MB/s, the lowest of `repetitions` runs (10^6 bytes a second
     of the CPU time, as Google Benchmark counts it, and of the wall time);
     medians of the show step's search and a seek's decision of the screen in
-    ns."""
+    ns, and of refusing a file whose first number has ten million digits."""
     done = subprocess.run([program, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}"],
                           capture_output=True, text=True)
     if done.returncode != 0:
@@ -39,7 +40,7 @@ def subtitle_benchmarks(program, repetitions):
 
     def ns(name):
         return statistics.median(b["real_time"] * TO_NS[b["time_unit"]] for b in runs[name])
-    return reading, ns(SEARCH), ns(REDECISION)
+    return reading, ns(SEARCH), ns(REDECISION), ns(REFUSAL)
 
 
 class Player:

@@ -21,9 +21,6 @@ struct SubCase {
   // Entries read from it, and the first line on screen as its movie starts.
   std::size_t entries;
   QString shownAtStart;
-  // When set, adding it ends (with its box shown) within this time: a liveness
-  // bound, generous for a loaded machine.
-  qint64 addWithinMs = 0;
 };
 
 void PrintTo(const SubCase& c, std::ostream* os) { *os << c.name; }
@@ -76,13 +73,13 @@ const SubCase kSubCases[] = {
      "^\"[^\"]+\", line 2: '99999999999' is not a valid integer value\\.$", 1, "Before"},
     // A CR ends a line; what follows it up to a line feed is the line end.
     {"CarriageReturnsOnly", [] { return QByteArray("{1}{100}First\r{110}{150}Second\r"); }, "", 1, "First"},
-    // The box quotes the start of the number only, and comes at once.
+    // The box quotes the start of the number only (the time it takes is
+    // measured by the subtitle bench).
     {"TenMillionDigitsAtTheStart",
      [] { return '{' + QByteArray(10'000'000, '9') + "}{100}After\r\n"; },
      "^\"[^\"]+\", line 1: '9{39}…' is not a valid integer value\\.$",
      0,
-     {},
-     1000},
+     {}},
     {"MixedEncodings", [] { return "{1}{100}" + kPrivetUtf8 + " / " + kPrivet1251 + "\r\n"; }, "", 1, {}},
     // The last block needs no empty line after it, nor a line end.
     {"LastBlockWithoutEmptyLine", [] { return QByteArray("1\r\n00:00:00,040 --> 00:00:05,000\r\nLast"); }, "",
@@ -129,7 +126,7 @@ class SubtitleInput : public RobustnessTest, public testing::WithParamInterface<
       last = clock.elapsed();
     });
     ticker.start(10);
-    QTest::qWaitFor(done, ms);
+    (void)QTest::qWaitFor(done, ms);
     return std::max(longest, clock.elapsed() - last);
   }
 };
@@ -145,12 +142,7 @@ TEST_P(SubtitleInput, ReadsWhatItCanAndTheNextMovieShowsItsSubtitles) {
   Add("good.sub");
   ASSERT_TRUE(Boxes().isEmpty()) << BoxText();
 
-  QElapsedTimer adding;
-  adding.start();
   Add("bad.sub");
-  if (c.addWithinMs > 0) {
-    EXPECT_LT(adding.elapsed(), c.addWithinMs);
-  }
   if (*c.addError) {
     ASSERT_EQ(Boxes().size(), 1) << BoxText();
     EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.addError)).match(Boxes().first()).hasMatch())
@@ -227,7 +219,19 @@ const RefusedCase kRefusedCases[] = {
      "\"bad.sub\" is not a regular file."},
 };
 
-class SubtitleRefused : public RobustnessTest, public testing::WithParamInterface<RefusedCase> {};
+class SubtitleRefused : public RobustnessTest, public testing::WithParamInterface<RefusedCase> {
+ protected:
+  // The bytes this process's threads have read through read() and the like,
+  // from any file, pipe or device.
+  static qint64 BytesReadByThisProcess() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (QByteArray line = io.readLine(); !line.isEmpty(); line = io.readLine()) {
+      if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+  }
+};
 
 TEST_P(SubtitleRefused, AtOnceWithNothingReadOrListedAndTheNextFileIsRead) {
   const RefusedCase& c = GetParam();
@@ -240,11 +244,12 @@ TEST_P(SubtitleRefused, AtOnceWithNothingReadOrListedAndTheNextFileIsRead) {
   c.make(QFile::encodeName(folder.filePath("bad.sub")));
   ASSERT_FALSE(HasFailure());
 
-  QElapsedTimer timer;
-  timer.start();
+  const qint64 readBefore = BytesReadByThisProcess();
+  ASSERT_GE(readBefore, 0) << "/proc/self/io cannot be read";
   OpenForm->btAdd->click();
-  // Reading 2 GB took 16 s.
-  EXPECT_LT(timer.elapsed(), 2000);
+  // Reading the file would count its hundreds of megabytes; what else Add
+  // reads (icons, the folder) is far below this.
+  EXPECT_LT(BytesReadByThisProcess() - readBefore, qint64{64} << 20);
   EXPECT_EQ(Boxes(), QStringList{QString::fromUtf8(c.message)});
   EXPECT_TRUE(OpenForm->flbSubtitles->Items().isEmpty());
   EXPECT_EQ(OpenForm->Subs.SubList().Head(), nullptr);
