@@ -8,13 +8,11 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QWindow>
-#include <algorithm>
-#include <cmath>
-#include <map>
 
 #include "app/SpineFixture.h"
 #include "platform/Panel.h"
 #include "subtitles/PreviewForm.h"
+#include "support/Contrast.h"
 #include "windows/NormalScreen.h"
 
 namespace {
@@ -75,16 +73,6 @@ TEST_F(ReadOutFit, TheBarAndTheButtonPanelEndWithTheReadOutPanel) {
   EXPECT_EQ(MainForm->centralWidget()->width(), right + 1 + 8);
 }
 
-// Relative luminance and contrast ratio of two colours.
-double Luminance(const QColor& c) {
-  const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // A rectangle of a widget in the pixels of its grab (two for one at 200 %).
 QRect InImage(const QImage& image, const QRect& rect) {
   const qreal ratio = image.devicePixelRatio();
@@ -98,17 +86,7 @@ QColor PixelAt(const QImage& image, QPoint at) {
 // The contrast of the text drawn in a rectangle of a widget's grab: the most
 // frequent colour there is the background, the colour farthest from it the text's.
 double TextContrast(const QImage& image, const QRect& widgetRect) {
-  const QRect rect = InImage(image, widgetRect);
-  std::map<QRgb, int> counts;
-  for (int y = rect.top(); y <= rect.bottom(); ++y) {
-    for (int x = rect.left(); x <= rect.right(); ++x) ++counts[image.pixel(x, y)];
-  }
-  const QColor background(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                            return a.second < b.second;
-                          })->first);
-  double best = 1;
-  for (const auto& [rgb, count] : counts) best = std::max(best, Contrast(QColor(rgb), background));
-  return best;
+  return contrast::OfDrawingIn(image, InImage(image, widgetRect));
 }
 
 class DarkTheme : public SpineTest {

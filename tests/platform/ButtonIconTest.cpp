@@ -5,25 +5,14 @@
 
 #include <QStyle>
 #include <QToolButton>
-#include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "app/SpineFixture.h"
 #include "platform/MediaButtonIcons.h"
 #include "platform/core/PlayerState.h"
+#include "support/Contrast.h"
 
 namespace {
-
-double Luminance(const QColor& c) {
-  const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The picture's contrast in a grab of a button: its middle, as large as the
 // picture, holds the face (the most frequent colour) and the picture (the
@@ -35,16 +24,7 @@ double PictureContrast(QToolButton* button) {
   QRect middle(QPoint(0, 0), icon * ratio);
   middle.moveCenter(QRect(QPoint(0, 0), image.size()).center());
   middle &= image.rect();
-  std::map<QRgb, int> counts;
-  for (int y = middle.top(); y <= middle.bottom(); ++y) {
-    for (int x = middle.left(); x <= middle.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
-  }
-  const QColor face(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                      return a.second < b.second;
-                    })->first);
-  double best = 1;
-  for (const auto& [rgb, count] : counts) best = std::max(best, Contrast(QColor(rgb), face));
-  return best;
+  return contrast::OfDrawingIn(image, middle);
 }
 
 class ButtonPictures : public SpineTest {
