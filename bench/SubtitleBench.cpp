@@ -87,14 +87,10 @@ class TFiles {
   // A generated file; in codePage when one is given, else in UTF-8.
   QString Path(const char* name, bool timeBased, const char* const* lines, const char* codePage = nullptr) {
     const QString path = dir_.filePath(QString::fromLatin1(name));
-    if (!QFile::exists(path)) {
-      QFile file(path);
-      file.open(QIODevice::WriteOnly);
-      std::string bytes = MakeFile(timeBased, lines);
-      if (codePage) bytes = Encode(bytes, codePage);
-      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
-    return path;
+    if (QFile::exists(path)) return path;
+    std::string bytes = MakeFile(timeBased, lines);
+    if (codePage) bytes = Encode(bytes, codePage);
+    return Path(name, bytes);
   }
   // A file of these bytes.
   QString Path(const char* name, const std::string& bytes) {
