@@ -1,10 +1,14 @@
 #include "subtitles/core/CodePageDetect.h"
 
+#include <iconv.h>
 #include <uchardet.h>
 
 #include <QByteArrayView>
+#include <QChar>
 #include <algorithm>
+#include <cerrno>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -40,6 +44,83 @@ constexpr TKnownCodePage kKnown[] = {
     {"IBM866", "CP1251"},
     {"IBM855", "CP1251"},
 };
+
+// Code pages of other scripts. On a line or two of European text the
+// detector names some of them too, so their answer stands only where the
+// text reads as that script's (see ReadsAsScript).
+constexpr TKnownCodePage kOtherScripts[] = {
+    {"WINDOWS-1255", "CP1255"},
+    // Visual Hebrew: its letters are where Windows-1255 has them.
+    {"ISO-8859-8", "CP1255"},
+    {"WINDOWS-1256", "CP1256"},
+    {"ISO-8859-6", "ISO-8859-6"},
+    // Windows-874 is TIS-620 with the typographic marks below 0xA0.
+    {"TIS-620", "CP874"},
+    {"ISO-8859-11", "CP874"},
+    {"WINDOWS-1258", "CP1258"},
+    {"VISCII", "VISCII"},
+    // The Windows forms of the double-byte code pages: the ones subtitle
+    // files are written in, each holding the whole standard one. Windows'
+    // Shift-JIS keeps the backslash and the tilde of ASCII.
+    {"SHIFT_JIS", "CP932"},
+    {"EUC-JP", "EUC-JP"},
+    {"UHC", "CP949"},
+    {"EUC-KR", "CP949"},
+    {"GB18030", "GB18030"},
+    {"BIG5", "CP950"},
+    {"EUC-TW", "EUC-TW"},
+};
+
+// bytes in codePage; undefined counts the bytes that start no character.
+std::u32string DecodedText(std::string_view bytes, const QByteArray& codePage, int& undefined) {
+  std::u32string text;
+  iconv_t cd = iconv_open("UTF-32LE", codePage.constData());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+  text.resize(bytes.size() + 1);
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char* out = reinterpret_cast<char*>(text.data());
+  std::size_t outLeft = text.size() * sizeof(char32_t);
+  while (inLeft > 0 && iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+    if (errno != EILSEQ) break;  // cut short where the sample ends
+    ++undefined;
+    ++in;
+    --inLeft;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  iconv(cd, nullptr, nullptr, &out, &outLeft);
+  iconv_close(cd);
+  text.resize(text.size() - outLeft / sizeof(char32_t));
+  return text;
+}
+
+// The fewest characters from the upper half that tell another script's text.
+constexpr int kFewestScriptCharacters = 12;
+
+// Whether bytes read as text in codePage, a code page of kOtherScripts: at
+// least kFewestScriptCharacters characters from the upper half, nearly all
+// of them defined (double-byte characters whole), and, outside Vietnamese
+// (written in Latin letters), no word that mixes Latin letters with them.
+bool ReadsAsScript(std::string_view bytes, const QByteArray& codePage) {
+  int undefined = 0;
+  const std::u32string text = DecodedText(bytes, codePage, undefined);
+  const bool latinScript = codePage == "CP1258" || codePage == "VISCII";
+  int characters = 0;
+  bool latinInWord = false, scriptInWord = false;
+  for (const char32_t c : text) {
+    if (c >= 0x80) ++characters;
+    const bool latin = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool script = c >= 0x80 && (QChar::isLetter(c) || QChar::isMark(c));
+    if (!latin && !script) {
+      latinInWord = scriptInWord = false;
+      continue;
+    }
+    latinInWord |= latin;
+    scriptInWord |= script;
+    if (!latinScript && latinInWord && scriptInWord) return false;
+  }
+  return characters >= kFewestScriptCharacters && undefined * 50 <= characters;
+}
 
 bool HoldsByte(std::string_view bytes, unsigned char c) {
   return bytes.find(static_cast<char>(c)) != std::string_view::npos;
@@ -92,6 +173,13 @@ std::optional<QByteArray> DetectLegacyCodePage(std::string_view bytes) {
   for (const TKnownCodePage& known : kKnown) {
     if (detected.compare(known.Detected, Qt::CaseInsensitive) == 0) {
       return RefinedCodePage(QByteArray(known.Decoded), bytes);
+    }
+  }
+  for (const TKnownCodePage& known : kOtherScripts) {
+    if (detected.compare(known.Detected, Qt::CaseInsensitive) == 0) {
+      const QByteArray decoded(known.Decoded);
+      if (ReadsAsScript(bytes, decoded)) return decoded;
+      return std::nullopt;
     }
   }
   return std::nullopt;

@@ -7,14 +7,17 @@
 #endif
 
 #include <QChar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "subtitles/core/CodePageDetect.h"
 
@@ -29,10 +32,16 @@ QString LanguageOf(const QString& localeName) {
   return lang.toLower();
 }
 
-// The table of one single-byte code page, each byte converted on its own.
-std::array<char16_t, 256> BuildTable(const QByteArray& codePage) {
-  std::array<char16_t, 256> table{};
-  for (int b = 0; b < 256; ++b) table[b] = static_cast<char16_t>(b);
+// What iconv makes of one code page: each byte converted on its own, and
+// whether some byte from 128 only starts a character (a double-byte code page).
+struct TCodePageTable {
+  std::array<char16_t, 256> Utf16{};
+  bool MultiByte = false;
+};
+
+TCodePageTable BuildTable(const QByteArray& codePage) {
+  TCodePageTable table;
+  for (int b = 0; b < 256; ++b) table.Utf16[b] = static_cast<char16_t>(b);
   iconv_t cd = iconv_open("UTF-16LE", codePage.constData());
   if (cd == reinterpret_cast<iconv_t>(-1)) return table;
   for (int b = 0; b < 256; ++b) {
@@ -42,24 +51,32 @@ std::array<char16_t, 256> BuildTable(const QByteArray& codePage) {
     char* outPtr = reinterpret_cast<char*>(out);
     size_t inLeft = 1, outLeft = sizeof out;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    if (done == static_cast<size_t>(-1) && errno == EINVAL) table.MultiByte = true;
+    // Windows-1255 and 1258 hold a base letter back until they know whether
+    // a combining mark follows: the end of the input lets it out.
+    if (done != static_cast<size_t>(-1)) done = iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
     if (done == static_cast<size_t>(-1) || sizeof out - outLeft != 2) {
-      table[b] = u'\uFFFD';
+      table.Utf16[b] = u'\uFFFD';
     } else {
-      table[b] = static_cast<char16_t>(out[0] | (out[1] << 8));
+      table.Utf16[b] = static_cast<char16_t>(out[0] | (out[1] << 8));
     }
   }
   iconv_close(cd);
   return table;
 }
 
-const std::array<char16_t, 256>& TableOf(const QByteArray& codePage) {
+const TCodePageTable& CodePageTableOf(const QByteArray& codePage) {
   static std::mutex lock;
-  static std::map<QByteArray, std::array<char16_t, 256>> tables;
+  static std::map<QByteArray, TCodePageTable> tables;
   std::lock_guard guard(lock);
   auto it = tables.find(codePage);
   if (it == tables.end()) it = tables.emplace(codePage, BuildTable(codePage)).first;
   return it->second;
+}
+
+const std::array<char16_t, 256>& TableOf(const QByteArray& codePage) {
+  return CodePageTableOf(codePage).Utf16;
 }
 
 // Length of the valid UTF-8 sequence at p (lead byte >= 0x80), 0 if invalid.
@@ -90,7 +107,17 @@ int Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
 
 }  // namespace
 
-QByteArray LegacyCodePageOfLocale(const QString& localeName) {
+namespace {
+
+// A language's legacy code page, and whether short texts are read in it
+// when the detector cannot be trusted with them (see ReadsShortText): only
+// where the code page is that language's own single-byte page.
+struct TLocaleCodePage {
+  QByteArray CodePage;
+  bool ReadsShortText;
+};
+
+std::optional<TLocaleCodePage> OwnCodePageOfLocale(const QString& localeName) {
   static const QSet<QString> cyrillic = {
       QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("be"), QStringLiteral("bg"),
       QStringLiteral("mk"), QStringLiteral("sr"), QStringLiteral("kk"), QStringLiteral("ky"),
@@ -100,26 +127,63 @@ QByteArray LegacyCodePageOfLocale(const QString& localeName) {
       QStringLiteral("pl"), QStringLiteral("cs"),  QStringLiteral("sk"),  QStringLiteral("hu"),
       QStringLiteral("sl"), QStringLiteral("hr"),  QStringLiteral("ro"),  QStringLiteral("sq"),
       QStringLiteral("bs"), QStringLiteral("hsb"), QStringLiteral("dsb"), QStringLiteral("tk")};
+  // The languages of Western Europe (and a few more written in its letters)
+  // whose own code page is Windows-1252.
+  static const QSet<QString> western = {
+      QStringLiteral("af"), QStringLiteral("br"), QStringLiteral("ca"), QStringLiteral("co"),
+      QStringLiteral("cy"), QStringLiteral("da"), QStringLiteral("de"), QStringLiteral("es"),
+      QStringLiteral("eu"), QStringLiteral("fi"), QStringLiteral("fo"), QStringLiteral("fr"),
+      QStringLiteral("fy"), QStringLiteral("ga"), QStringLiteral("gd"), QStringLiteral("gl"),
+      QStringLiteral("id"), QStringLiteral("is"), QStringLiteral("it"), QStringLiteral("lb"),
+      QStringLiteral("ms"), QStringLiteral("nb"), QStringLiteral("nl"), QStringLiteral("nn"),
+      QStringLiteral("no"), QStringLiteral("oc"), QStringLiteral("pt"), QStringLiteral("rm"),
+      QStringLiteral("sv"), QStringLiteral("sw"), QStringLiteral("wa")};
   const QString lang = LanguageOf(localeName);
   const bool latinScript = localeName.contains(QStringLiteral("@latin"), Qt::CaseInsensitive) ||
                            localeName.contains(QStringLiteral("Latn"));
-  if (lang == QStringLiteral("sr") && latinScript) return "CP1250";
-  if (cyrillic.contains(lang)) return "CP1251";
-  if (centralEuropean.contains(lang)) return "CP1250";
-  if (lang == QStringLiteral("el")) return "CP1253";
+  if (lang == QStringLiteral("sr") && latinScript) return TLocaleCodePage{"CP1250", true};
+  if (cyrillic.contains(lang)) return TLocaleCodePage{"CP1251", true};
+  if (centralEuropean.contains(lang)) return TLocaleCodePage{"CP1250", true};
+  if (lang == QStringLiteral("el")) return TLocaleCodePage{"CP1253", true};
   if (lang == QStringLiteral("tr") || lang == QStringLiteral("az") || lang == QStringLiteral("uz")) {
-    return "CP1254";
+    return TLocaleCodePage{"CP1254", true};
   }
-  return "CP1252";
+  if (western.contains(lang)) return TLocaleCodePage{"CP1252", true};
+  if (lang == QStringLiteral("he") || lang == QStringLiteral("iw") || lang == QStringLiteral("yi")) {
+    return TLocaleCodePage{"CP1255", true};
+  }
+  if (lang == QStringLiteral("ar") || lang == QStringLiteral("fa") || lang == QStringLiteral("ur")) {
+    return TLocaleCodePage{"CP1256", true};
+  }
+  if (lang == QStringLiteral("th")) return TLocaleCodePage{"CP874", true};
+  // Vietnamese shares most letters with the Western code pages, so a short
+  // text tells nothing; the double-byte code pages are no single-byte table.
+  if (lang == QStringLiteral("vi")) return TLocaleCodePage{"CP1258", false};
+  if (lang == QStringLiteral("ja")) return TLocaleCodePage{"CP932", false};
+  if (lang == QStringLiteral("ko")) return TLocaleCodePage{"CP949", false};
+  if (lang == QStringLiteral("zh")) {
+    static const QRegularExpression traditional(QStringLiteral("[_-](TW|HK|MO|Hant)\\b"));
+    return TLocaleCodePage{traditional.match(localeName).hasMatch() ? "CP950" : "GB18030", false};
+  }
+  return std::nullopt;
 }
 
-QByteArray SystemLegacyCodePage() {
+QString LocaleOfEnvironment() {
   for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char* value = std::getenv(variable);
-    if (value && *value) return LegacyCodePageOfLocale(QString::fromLocal8Bit(value));
+    if (value && *value) return QString::fromLocal8Bit(value);
   }
-  return LegacyCodePageOfLocale(QString());
+  return QString();
 }
+
+}  // namespace
+
+QByteArray LegacyCodePageOfLocale(const QString& localeName) {
+  const std::optional<TLocaleCodePage> own = OwnCodePageOfLocale(localeName);
+  return own ? own->CodePage : QByteArray("CP1252");
+}
+
+QByteArray SystemLegacyCodePage() { return LegacyCodePageOfLocale(LocaleOfEnvironment()); }
 
 namespace {
 
@@ -231,9 +295,14 @@ char FirstTextByte(std::string_view bytes) {
 
 namespace {
 
+// The zero-width joiners, which Persian writes inside words, and the marks
+// that set the direction of the signs around them in Hebrew and Arabic text:
+// text, though they print nothing of their own.
+bool IsJoinerOrDirectionMark(char16_t c) { return c >= 0x200C && c <= 0x200F; }
+
 // The text table of a file: text bytes as decoded, other bytes dropped. In a
 // single-byte file every upper-half byte that its code page maps to a
-// printable character is text: the national letters and marks of every
+// printable character (or a joiner or direction mark) is text: the national letters and marks of every
 // language; control and unmapped bytes are not.
 subbytes::TTextTable MakeTextTable(bool utf8, const std::array<char16_t, 256>& utf16,
                                    const std::array<std::array<char, 4>, 256>& decoded) {
@@ -243,7 +312,7 @@ subbytes::TTextTable MakeTextTable(bool utf8, const std::array<char16_t, 256>& u
   for (int b = 0; b < 256; ++b) {
     if (utf8 || b < 0x80) {
       if (isText[b]) table.Utf8[b] = {1, static_cast<char>(b)};
-    } else if (utf16[b] != u'\uFFFD' && QChar(utf16[b]).isPrint()) {
+    } else if (utf16[b] != u'\uFFFD' && (QChar(utf16[b]).isPrint() || IsJoinerOrDirectionMark(utf16[b]))) {
       table.Utf8[b] = decoded[b];
     }  // else stays {0}: nothing
   }
@@ -260,6 +329,11 @@ TSubTextDecoder TSubTextDecoder::Utf8() {
 }
 
 TSubTextDecoder TSubTextDecoder::Legacy(const QByteArray& codePage) {
+  if (CodePageTableOf(codePage).MultiByte) {
+    TSubTextDecoder decoder = Utf8();
+    decoder.converted_ = codePage;
+    return decoder;
+  }
   TSubTextDecoder decoder;
   const std::array<char16_t, 256>& utf16 = TableOf(codePage);
   // Each byte of the code page as UTF-8: its length and up to three bytes.
@@ -278,6 +352,47 @@ TSubTextDecoder TSubTextDecoder::Legacy(const QByteArray& codePage) {
   }
   decoder.text_ = MakeTextTable(false, utf16, decoded);
   return decoder;
+}
+
+void TSubTextDecoder::ToUtf8(std::string_view bytes, std::string& out) const {
+  out.clear();
+  iconv_t cd = iconv_open("UTF-8", converted_.constData());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return;
+  // A double-byte character takes at most four bytes and gives at most four.
+  out.resize(bytes.size() * 2 + 8);
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char* o = out.data();
+  std::size_t outLeft = out.size();
+  while (inLeft > 0) {
+    if (iconv(cd, &in, &inLeft, &o, &outLeft) != static_cast<std::size_t>(-1)) break;
+    if (errno == E2BIG) {
+      const std::size_t written = out.size() - outLeft;
+      out.resize(out.size() * 2);
+      o = out.data() + written;
+      outLeft = out.size() - written;
+      continue;
+    }
+    // A byte that starts no character of the code page (or one cut short by
+    // the file's end) is no text, as an undefined byte of a single-byte
+    // code page is not; the bytes after it are read on their own.
+    ++in;
+    --inLeft;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  out.resize(out.size() - outLeft);
+  iconv_close(cd);
+  // Control characters of the upper half (U+0080 to U+009F) are no text
+  // either.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == '\xC2' && i + 1 < out.size() && static_cast<unsigned char>(out[i + 1]) < 0xA0) {
+      ++i;
+      continue;
+    }
+    out[kept++] = out[i];
+  }
+  out.resize(kept);
 }
 
 TSubTextDecoder TakeTextEncoding(std::string_view& bytes, const TLegacyCodePage& legacy) {
@@ -313,31 +428,28 @@ TSubTextDecoder LegacyDecoder(std::string_view sample, const TLegacyCodePage& le
   return TSubTextDecoder::Legacy(legacy.CodePage);
 }
 
-TLegacyCodePage SystemLegacyChoice() {
-  QString locale;
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) {
-      locale = QString::fromLocal8Bit(value);
-      break;
-    }
-  }
-  const QString lang = LanguageOf(locale);
-  const bool national = !lang.isEmpty() && lang != QStringLiteral("en") && lang != QStringLiteral("c") &&
-                        lang != QStringLiteral("posix");
-  return {LegacyCodePageOfLocale(locale), true, national};
+TLegacyCodePage LegacyChoiceOfLocale(const QString& localeName) {
+  const std::optional<TLocaleCodePage> own = OwnCodePageOfLocale(localeName);
+  if (!own) return {"CP1252", true, false};
+  return {own->CodePage, true, own->ReadsShortText};
 }
+
+TLegacyCodePage SystemLegacyChoice() { return LegacyChoiceOfLocale(LocaleOfEnvironment()); }
 
 namespace {
 
 enum class TScript { Latin, Other };
 
 TScript ScriptOf(const QByteArray& codePage) {
-  static const QSet<QByteArray> other = {"CP1251", "KOI8-R", "KOI8-U", "ISO-8859-5", "CP1253", "ISO-8859-7"};
+  static const QSet<QByteArray> other = {"CP1251",     "KOI8-R", "KOI8-U", "ISO-8859-5", "CP1253",
+                                         "ISO-8859-7", "CP1255", "CP1256", "CP874"};
   return other.contains(codePage.toUpper()) ? TScript::Other : TScript::Latin;
 }
 
 bool IsMark(QChar c) { return c.isPunct() || c.isSpace(); }
+
+// A letter, or a vowel sign or point written on one (Thai, Hebrew).
+bool IsLetterPart(QChar c) { return c.isLetter() || c.isMark(); }
 
 }  // namespace
 
@@ -350,14 +462,14 @@ bool ReadsShortText(std::string_view text, const QByteArray& codePage) {
     if (b < 0x80) continue;
     if (++high == kShortText) return false;
     const QChar u(table[b]);
-    if (table[b] == u'\uFFFD' || !(u.isLetter() || IsMark(u))) return false;
+    if (table[b] == u'\uFFFD' || !(IsLetterPart(u) || IsMark(u))) return false;
   }
   const TScript script = ScriptOf(codePage);
   std::size_t latin = 0, national = 0;  // the letters of the word so far
   for (std::size_t i = 0; i <= text.size(); ++i) {
     const auto b = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
     const bool latinLetter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
-    const bool nationalLetter = b >= 0x80 && QChar(table[b]).isLetter();
+    const bool nationalLetter = b >= 0x80 && IsLetterPart(QChar(table[b]));
     if (latinLetter || nationalLetter) {
       ++(latinLetter ? latin : national);
       continue;

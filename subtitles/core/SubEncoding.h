@@ -2,9 +2,10 @@
 // Text encoding of subtitle files. A file that starts with a UTF-8 byte-order
 // mark, or is valid UTF-8 with at least one multi-byte sequence, is UTF-8: the
 // mark is skipped and every byte of a multi-byte character is a text byte. Any
-// other file is in a single-byte legacy code page, found from its bytes or
-// else that of the user's language, and is decoded from it (through iconv)
-// when an entry is made.
+// other file is in a legacy code page, found from its bytes or else that of
+// the user's language: a single-byte one is decoded (through iconv) when an
+// entry is made, a double-byte one is converted to UTF-8 line by line before
+// the readers take it.
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +17,10 @@
 
 // The legacy code page of a locale name such as "ru_RU.UTF-8" or "sr_RS@latin",
 // as iconv names it: CP1251 for Cyrillic languages, CP1250 for Central
-// European ones, CP1253 for Greek, CP1254 for Turkish, otherwise CP1252.
+// European ones, CP1253 for Greek, CP1254 for Turkish, CP1255 for Hebrew and
+// Yiddish, CP1256 for Arabic, Persian and Urdu, CP874 for Thai, CP1258 for
+// Vietnamese, CP932 for Japanese, CP949 for Korean, GB18030 for Chinese
+// (CP950 for Taiwan, Hong Kong and Macao), otherwise CP1252.
 QByteArray LegacyCodePageOfLocale(const QString& localeName);
 
 // The legacy code page of the user's locale (LC_ALL, LC_CTYPE, then LANG).
@@ -38,10 +42,21 @@ class TSubTextDecoder {
   static TSubTextDecoder Utf8();
   // Decodes a single-byte code page; bytes that it leaves undefined or maps
   // to control characters are no text. A code page that iconv does not know
-  // decodes as Latin-1.
+  // decodes as Latin-1. A double-byte code page (Shift-JIS, Big5, GBK...)
+  // converts the file's bytes to UTF-8 before the readers see them (see
+  // Converts), so that no second byte of a character is taken for a line
+  // separator or a sign that is dropped.
   static TSubTextDecoder Legacy(const QByteArray& codePage);
 
   bool IsUtf8() const { return utf8_; }
+
+  // Whether the readers take the bytes converted by ToUtf8 (and then read
+  // them as UTF-8) rather than the file's.
+  bool Converts() const { return !converted_.isEmpty(); }
+  // Whole lines of the file (with their line ends) as UTF-8, into out. Bytes
+  // that start no character of the code page, and control characters, are
+  // left out.
+  void ToUtf8(std::string_view bytes, std::string& out) const;
 
   // What each byte of the file puts into a text line, decoded already.
   const subbytes::TTextTable& TextTable() const { return text_; }
@@ -49,6 +64,7 @@ class TSubTextDecoder {
  private:
   bool utf8_ = false;
   subbytes::TTextTable text_;
+  QByteArray converted_;  // the double-byte code page converted from
 };
 
 // The code page that single-byte files are read in: found from each file's
@@ -63,16 +79,20 @@ struct TLegacyCodePage {
   bool ReadsShortText = false;
 };
 
-// The user's locale's legacy code page, found from each file's bytes; short
-// texts are read in it unless the locale is English or none.
+// A locale's legacy code page, found from each file's bytes; short texts are
+// read in it when it is the language's own single-byte code page: not for
+// English, Vietnamese, Chinese, Japanese or Korean, nor for a language that
+// LegacyCodePageOfLocale does not name (whose CP1252 is only a guess).
+TLegacyCodePage LegacyChoiceOfLocale(const QString& localeName);
+// That of the user's locale (LC_ALL, LC_CTYPE, then LANG).
 TLegacyCodePage SystemLegacyChoice();
 
 // Whether text (a single-byte file's detection sample) is short, and
 // codePage reads it as text of its own script: fewer than 64 bytes from 128,
 // each of them a letter or a typographic mark in codePage, and no word that
 // the script could not write (for a Latin code page a word of five or more
-// letters all from the upper half; for a Cyrillic or Greek one a word that
-// mixes Latin letters with the upper half's).
+// letters all from the upper half; for a Cyrillic, Greek, Hebrew, Arabic or
+// Thai one a word that mixes Latin letters with the upper half's).
 bool ReadsShortText(std::string_view text, const QByteArray& codePage);
 
 // The stretch of a single-byte file that its code page is found from, when

@@ -134,6 +134,14 @@ std::string_view TSubFilePieces::Next(const char*& readLimit) {
   begin_ += length;
   offset_ += static_cast<std::int64_t>(length);
   readLimit = buffer_.get() + end_;
+  if (decoder_.Converts()) {
+    // Pieces end after a line feed, which is never part of a double-byte
+    // character: each converts on its own.
+    decoder_.ToUtf8(piece, converted_);
+    pieceStart_ = converted_.data();
+    readLimit = converted_.data() + converted_.size();
+    return converted_;
+  }
   return piece;
 }
 

@@ -3,13 +3,15 @@
 // in memory: a file of hundreds of megabytes then costs its list and one
 // piece. The pieces make exactly what the whole file would, encoding included
 // (see TakeTextEncoding). A UTF-16 file (with its byte-order mark) is read
-// as the same text in UTF-8.
+// as the same text in UTF-8, and so is a file in a double-byte code page,
+// one piece at a time.
 
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "subtitles/core/SubEncoding.h"
@@ -64,6 +66,7 @@ class TSubFilePieces final : public TSubPieces {
   std::size_t begin_ = 0, end_ = 0;   // the bytes not handed out yet
   std::int64_t offset_ = 0;           // of the file at begin_
   bool atEnd_ = false;                // the file's end (or a Ctrl-Z) is in the buffer
+  std::string converted_;             // the last piece as UTF-8, for a double-byte code page
   const char* pieceStart_ = nullptr;  // of the piece handed out last
   std::int64_t pieceOffset_ = 0;      // its offset in the file
 };

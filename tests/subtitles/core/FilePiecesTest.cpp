@@ -42,7 +42,14 @@ TOutcome Read(bool timeBased, std::string_view bytes, TSubFilePieces* pieces) {
   const TSubRate rate{40, 25};
   try {
     TSubTextDecoder whole;
-    if (!pieces) whole = TakeTextEncoding(bytes, kLegacy);
+    std::string converted;
+    if (!pieces) {
+      whole = TakeTextEncoding(bytes, kLegacy);
+      if (whole.Converts()) {
+        whole.ToUtf8(bytes, converted);
+        bytes = converted;
+      }
+    }
     TSubReading reading{list, QUtf8StringView(utf8Name), lastEndFrame, pieces ? pieces->Decoder() : whole};
     TWholeSubBytes all(bytes);
     TSubPieces& source = pieces ? static_cast<TSubPieces&>(*pieces) : all;
@@ -90,6 +97,11 @@ TEST(FilePieces, MakeWhatTheWholeFileMakes) {
        Repeat(timeBlock, 20) + Repeat(timeUtf8, 3) + "3\r\n0:0:5,0 --> 0:0:6,1"},
       {"time-based, a field beyond 32 bits far in",
        Repeat(timeBlock, 30) + "4\n99999999999:0:0,0 --> 0:0:1,0\nx\n\n"},
+      {"ASCII, then Big5 lines with second bytes on \"|\" and \"\\\"",
+       Repeat("{1}{2}Plain text|line\r\n", 30) +
+           Repeat("{3}{4}\xA5L\xBB\xA1\xA5L\xA9\xFA\xA4\xD1\xB7|\xA6^\xA8\xD3\xA1"
+                  "C|\xB3\\\xA6h\r\n",
+                  20)},
       {"empty", ""},
   };
   const QDir corpus(QStringLiteral(SUBS_CORPUS_DIR));
