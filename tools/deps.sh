@@ -13,10 +13,14 @@ jack_dev_package() {
   fi
 }
 
+# Fonts: DejaVu and Liberation hold Latin, Cyrillic, Greek, Hebrew and Arabic;
+# Noto CJK, Loma and Noto Color Emoji draw Chinese, Japanese, Korean, Thai and
+# emoji in subtitles (the README says why these).
 BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libmpv-dev libuchardet-dev fonts-dejavu-core fonts-liberation2 libxss-dev qt6-translations-l10n
+  libmpv-dev libuchardet-dev libxss-dev qt6-translations-l10n
+  fonts-dejavu-core fonts-liberation2 fonts-noto-cjk fonts-tlwg-loma fonts-noto-color-emoji
   "$(jack_dev_package)"
 )
 # dbus-daemon: the desktop tests run on a private session bus (dbus-run-session);

@@ -9,9 +9,9 @@
 //   subdump --fps RATE [--codepage NAME] FILE...
 //
 // RATE is a decimal (25, 23.976) or a fraction (24000/1001). NAME is the
-// legacy code page of single-byte files (an iconv name such as CP1251); by
-// default the one found from each file's bytes, else the one of the user's
-// locale. A reading failure prints its message
+// legacy code page of files that are no UTF-8 or UTF-16 (an iconv name such
+// as CP1251 or CP932); by default the one found from each file's bytes, else
+// the one of the user's locale. A reading failure prints its message
 // on standard error after the entries read so far, and the exit code is 1.
 
 #include <QString>
@@ -35,8 +35,8 @@ void PrintUsage() {
   std::fputs(
       "usage: subdump --fps RATE [--codepage NAME] FILE...\n"
       "  RATE: frames per second, as 25, 23.976 or 24000/1001\n"
-      "  NAME: code page of single-byte files (default: found from each file,\n"
-      "        else the locale's)\n"
+      "  NAME: code page of legacy files, such as CP1251 or CP932 (default: found\n"
+      "        from each file, else the locale's)\n"
       "Prints one entry a line: file, start frame, end frame, line 1 to 3, by tabs.\n"
       "Styled text shows between <i> </i> (italic), <b> </b> (bold), <u> </u>\n"
       "(underlined), a tag open at a line's end going on in the next line;\n"

@@ -118,8 +118,9 @@ const Script kScripts[] = {
 std::string FrameFile(const QStringList& lines, const char* codePage) {
   std::string bytes;
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    bytes += "{" + std::to_string(100 * (i + 1)) + "}{" + std::to_string(100 * (i + 1) + 50) + "}" +
-             Encode(lines[i], codePage) + "\r\n";
+    const std::string start = std::to_string(100 * (i + 1));
+    bytes.append("{").append(start).append("}{").append(start).append("9}");
+    bytes.append(Encode(lines[i], codePage)).append("\r\n");
   }
   return bytes;
 }
@@ -128,8 +129,8 @@ std::string TimeFile(const QStringList& lines, const char* codePage) {
   std::string bytes;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const std::string second = std::to_string(10 + i);
-    bytes += std::to_string(i + 1) + "\r\n00:00:" + second + ",000 --> 00:00:" + second + ",500\r\n" +
-             Encode(lines[i], codePage) + "\r\n\r\n";
+    bytes.append(std::to_string(i + 1)).append("\r\n00:00:").append(second).append(",000 --> 00:00:");
+    bytes.append(second).append(",500\r\n").append(Encode(lines[i], codePage)).append("\r\n\r\n");
   }
   return bytes;
 }
