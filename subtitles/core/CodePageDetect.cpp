@@ -97,28 +97,49 @@ std::u32string DecodedText(std::string_view bytes, const QByteArray& codePage, i
 // The fewest characters from the upper half that tell another script's text.
 constexpr int kFewestScriptCharacters = 12;
 
+enum class TWordRule { None, NoMixedWord, FewSandwiched };
+
+// How the letters of a script sit beside Latin ones. Hebrew and Arabic words
+// never mix the two. Thai and Chinese, Japanese and Korean are written
+// without spaces between words, so a Latin word may touch their characters,
+// but one of their characters seldom stands alone between Latin letters as
+// the accented letters of European text misread in them do. Vietnamese is
+// written in Latin letters.
+TWordRule WordRuleOf(const QByteArray& codePage) {
+  if (codePage == "CP1255" || codePage == "CP1256" || codePage == "ISO-8859-6") return TWordRule::NoMixedWord;
+  if (codePage == "CP1258" || codePage == "VISCII") return TWordRule::None;
+  return TWordRule::FewSandwiched;
+}
+
+bool IsLatinLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 // Whether bytes read as text in codePage, a code page of kOtherScripts: at
 // least kFewestScriptCharacters characters from the upper half, nearly all
-// of them defined (double-byte characters whole), and, outside Vietnamese
-// (written in Latin letters), no word that mixes Latin letters with them.
+// of them defined (double-byte characters whole), and their words as the
+// script writes them beside Latin letters (see WordRuleOf).
 bool ReadsAsScript(std::string_view bytes, const QByteArray& codePage) {
   int undefined = 0;
   const std::u32string text = DecodedText(bytes, codePage, undefined);
-  const bool latinScript = codePage == "CP1258" || codePage == "VISCII";
-  int characters = 0;
+  const TWordRule rule = WordRuleOf(codePage);
+  int characters = 0, sandwiched = 0;
   bool latinInWord = false, scriptInWord = false;
-  for (const char32_t c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
     if (c >= 0x80) ++characters;
-    const bool latin = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool latin = IsLatinLetter(c);
     const bool script = c >= 0x80 && (QChar::isLetter(c) || QChar::isMark(c));
+    if (script && i > 0 && i + 1 < text.size() && IsLatinLetter(text[i - 1]) && IsLatinLetter(text[i + 1])) {
+      ++sandwiched;
+    }
     if (!latin && !script) {
       latinInWord = scriptInWord = false;
       continue;
     }
     latinInWord |= latin;
     scriptInWord |= script;
-    if (!latinScript && latinInWord && scriptInWord) return false;
+    if (rule == TWordRule::NoMixedWord && latinInWord && scriptInWord) return false;
   }
+  if (rule == TWordRule::FewSandwiched && sandwiched * 10 > characters) return false;
   return characters >= kFewestScriptCharacters && undefined * 50 <= characters;
 }
 

@@ -16,7 +16,8 @@
 // its quotes are there), KOI8-U for any KOI8, ISO-8859-7 or Windows-1253 for
 // Greek, ISO-8859-15 or Windows-1252 for Western text. Code pages of other
 // scripts only when the bytes read as that script's text (a dozen of its
-// characters at least, and no word mixing them with Latin letters): CP1255
+// characters at least, beside Latin letters only as that script writes
+// them): CP1255
 // for Hebrew, CP1256 or ISO-8859-6 for Arabic, CP874 for Thai, CP1258 or
 // VISCII for Vietnamese, and the double-byte CP932 and EUC-JP (Japanese),
 // CP949 (Korean), GB18030, CP950 and EUC-TW (Chinese), each the Windows form
