@@ -111,7 +111,8 @@ TDetectionSample DetectionSample(std::size_t high);
 TSubTextDecoder LegacyDecoder(std::string_view sample, const TLegacyCodePage& legacy);
 
 // Chooses the decoder of a whole file and skips a UTF-8 byte-order mark at the
-// start of bytes.
+// start of bytes. When the decoder Converts, the readers take the bytes
+// after ToUtf8.
 TSubTextDecoder TakeTextEncoding(std::string_view& bytes, const TLegacyCodePage& legacy);
 
 // Whether bytes start with a UTF-8 byte-order mark.
