@@ -302,8 +302,9 @@ bool IsJoinerOrDirectionMark(char16_t c) { return c >= 0x200C && c <= 0x200F; }
 
 // The text table of a file: text bytes as decoded, other bytes dropped. In a
 // single-byte file every upper-half byte that its code page maps to a
-// printable character (or a joiner or direction mark) is text: the national letters and marks of every
-// language; control and unmapped bytes are not.
+// printable character, or to a joiner or a direction mark, is text: the
+// national letters and marks of every language; control and unmapped bytes
+// are not.
 subbytes::TTextTable MakeTextTable(bool utf8, const std::array<char16_t, 256>& utf16,
                                    const std::array<std::array<char, 4>, 256>& decoded) {
   subbytes::TTextTable table;
