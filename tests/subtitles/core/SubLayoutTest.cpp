@@ -30,6 +30,9 @@ const QString kChinese48 = QStringLiteral(
 const QString kVietnamese =
     QStringLiteral("Chúng tôi đã đi dọc theo bờ sông cho đến khi ánh đèn thị trấn khuất xa.");
 
+const QString kThai =
+    QStringLiteral("ภาษาไทยเป็นภาษาที่ไม่มีการเว้นวรรคระหว่างคำดังนั้นบรรทัดที่ยาวเกินไปจึงต้องตัดตามคำหรือตามตัวอักษร");
+
 TSubPicture Laid(const QString& l1, const QString& l2 = {}, const QString& l3 = {}) {
   TSubPicture picture;
   picture.Font = SubFont(QStringLiteral("Arial"), kPoints, 96);
@@ -67,6 +70,7 @@ TEST(LayoutSubLines, LinesWiderThanThePictureWrapIntoRowsInsideItKeepingTheirOrd
       {"Latin150", {kLatin150, "", ""}, 0, false},
       {"Chinese48", {kChinese48, "", ""}, 0, false},
       {"Vietnamese", {kVietnamese, "", ""}, 0, false},
+      {"ThaiWithoutSpaces", {kThai, "", ""}, 0, false},
       {"OneLongWord", {QString(56, u'M'), "", ""}, 0, false},
       {"WrappedAboveAShortLine", {kLatin150, "short", ""}, 0, false},
       {"AtTheTop", {QStringLiteral("\x17") + kLatin150, "second", ""}, 0, true},
