@@ -29,13 +29,14 @@ int CentredX(int areaWidth, int textWidth) { return (areaWidth - textWidth) / 2;
 
 namespace {
 
-// Far more characters than the widest screen shows in one row.
+// Far more characters than the rows of the highest screen show.
 constexpr qsizetype kMaxDrawnLine = 2000;
 
-// A line is centred, so a line far wider than the screen shows only its middle.
-// Only that middle part is measured and painted: the whole of a line of
-// megabytes, measured, painted and even scanned for its style marks with every
-// frame, would stall the program. The part's style comes from the marks in it.
+// Only the middle part of a line of more characters is laid out and painted:
+// the whole of a line of megabytes, wrapped, measured, painted and even
+// scanned for its style marks with every frame, would stall the program, and
+// most of its rows would stand above the top of the picture anyway. The
+// part's style comes from the marks in it.
 QString DrawnPart(const QString& line) {
   if (line.size() <= kMaxDrawnLine) return line;
   qsizetype from = (line.size() - kMaxDrawnLine) / 2;
