@@ -54,7 +54,7 @@ std::vector<TTextCell> RowsOf(TStyledLine line, const QFont& font, int width) {
   const bool rightToLeft = IsRightToLeftText(line.Text);
   line.Runs = DrawableRuns(line.Text, line.Runs, font);
   TTextCell whole{QPoint(), line.Text, line.Runs, rightToLeft};
-  if (CellWidth(whole, font) <= width) return {std::move(whole)};
+  if (width <= 0 || CellWidth(whole, font) <= width) return {std::move(whole)};
 
   QTextLayout layout(line.Text, font);
   layout.setTextOption(RowOption(rightToLeft, QTextOption::WrapAtWordBoundaryOrAnywhere));
@@ -118,14 +118,16 @@ void LayoutSubLines(TSubPicture& picture, const QString& line1, const QString& l
   picture.Cells.clear();
   const int count = static_cast<int>(rows.size());
   const int cellHeight = QFontMetrics(picture.Font).height();
+  const bool wrapped =
+      std::any_of(rows.begin(), rows.end(), [](const TTextCell& row) { return row.Wrapped; });
   for (int i = 0; i < count; ++i) {
     TTextCell& cell = rows[static_cast<std::size_t>(i)];
     if (cell.Text.isEmpty()) continue;
     const int y =
         top ? kTopRow + kRowStep * i : SubBottomRowTop(area.height(), points) - kRowStep * (count - 1 - i);
-    // Rows wholly outside the area (of a line of thousands of characters)
-    // are left out.
-    if (y + cellHeight <= 0 || y >= area.height()) continue;
+    // Rows of wrapped lines wholly outside the area (of a line of thousands
+    // of characters) are left out.
+    if (wrapped && (y + cellHeight <= 0 || y >= area.height())) continue;
     cell.TopLeft = QPoint(CentredX(area.width(), CellWidth(cell, picture.Font)), y);
     picture.Cells.push_back(std::move(cell));
   }
