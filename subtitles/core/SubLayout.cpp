@@ -67,7 +67,7 @@ std::vector<TTextCell> RowsOf(TStyledLine line, const QFont& font, int width) {
   for (int i = 0; i < layout.lineCount(); ++i) {
     const QTextLine row = layout.lineAt(i);
     const qsizetype from = row.textStart();
-    qsizetype end = from + row.textLength();
+    const qsizetype end = from + row.textLength();
     qsizetype shown = end;
     const bool last = i + 1 == layout.lineCount();
     if (!last) {
