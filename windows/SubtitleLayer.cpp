@@ -34,7 +34,10 @@ QRect TSubtitleLayer::Bounds(const TSubPicture& picture) const {
   for (const TTextCell& cell : picture.Cells) {
     if (cell.Text.isEmpty()) continue;
     const QRect cellRect(cell.TopLeft, QSize(CellWidth(cell, picture.Font, this), metrics.height()));
-    bounds |= cellRect.adjusted(-metrics.maxWidth(), -2, metrics.maxWidth(), 2);
+    // Marks above and below the letters of some scripts (Thai, Vietnamese),
+    // drawn by taller faces, reach further out of the cell than Latin ones.
+    const int out = metrics.height() / 2;
+    bounds |= cellRect.adjusted(-metrics.maxWidth(), -out, metrics.maxWidth(), out);
   }
   return bounds;
 }
@@ -72,8 +75,18 @@ QStringList TSubtitleLayer::Lines() const {
   }
   std::stable_sort(cells.begin(), cells.end(),
                    [](const TTextCell* a, const TTextCell* b) { return a->TopLeft.y() < b->TopLeft.y(); });
+  // A line wrapped into rows is one line, the blanks it was wrapped at kept.
   QStringList lines;
-  for (const TTextCell* cell : cells) lines << cell->Text;
+  bool continued = false;
+  for (const TTextCell* cell : cells) {
+    if (continued) {
+      lines.back() += cell->Text;
+    } else {
+      lines << cell->Text;
+    }
+    if (cell->Wrapped) lines.back() += cell->Break;
+    continued = cell->Wrapped;
+  }
   return lines;
 }
 

@@ -33,7 +33,7 @@ class TSubtitleLayer : public QWidget {
   bool IsEmpty() const { return picture_.Cells.empty(); }
   // What the layer shows.
   const TSubPicture& Picture() const { return picture_; }
-  // The lines it shows, top to bottom.
+  // The lines it shows, top to bottom (a line wrapped into rows as one).
   QStringList Lines() const;
 
   // What the layer shows, on a transparent image of its size.

@@ -10,4 +10,6 @@ class QTranslator;
 
 // Installs Qt's translations for `locale` into the application, which owns
 // them; none when Qt has none for that language (its texts stay English).
+// The windows keep their left-to-right layout also in a right-to-left
+// language.
 QTranslator* InstallQtTranslations(QCoreApplication& app, const QLocale& locale = QLocale::system());

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 
 QFont SubFont(const QString& family, int points, int dpi) {
@@ -39,35 +40,63 @@ QFont StyledFont(const QFont& font, std::uint8_t style) {
   return styled;
 }
 
+bool IsRightToLeftText(const QString& text) { return text.isRightToLeft(); }
+
+QList<QTextLayout::FormatRange> RunFormats(const std::vector<TStyledRun>& runs, const QFont& font) {
+  QList<QTextLayout::FormatRange> formats;
+  int from = 0;
+  for (const TStyledRun& run : runs) {
+    if (run.Style != kPlain) {
+      QTextCharFormat format;
+      format.setFont(StyledFont(font, run.Style));
+      formats.append({from, run.Length, format});
+    }
+    from += run.Length;
+  }
+  return formats;
+}
+
+QTextOption RowOption(bool rightToLeft, QTextOption::WrapMode wrap) {
+  // Aligned to the left edge whatever the direction: each row is placed by
+  // its own width.
+  QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+  option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  option.setWrapMode(wrap);
+  return option;
+}
+
 namespace {
+
+// Lays out a cell's text on one line: its runs as formats, in its direction,
+// its blanks at either end taking the room that its width counts for them.
+void LayOutCell(QTextLayout& layout, const TTextCell& cell, const QFont& font) {
+  QTextOption option = RowOption(cell.RightToLeft, QTextOption::NoWrap);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.setFormats(RunFormats(cell.Runs, font));
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+}
 
 QFontMetrics MetricsOf(const QFont& font, const QPaintDevice* device) {
   return device ? QFontMetrics(font, device) : QFontMetrics(font);
 }
 
-// Calls paint(text, style, x) for each run of the cell, x from 0 on; returns
-// the width of all.
-template <class Paint>
-int ForEachRun(const TTextCell& cell, const QFont& font, const QPaintDevice* device, Paint&& paint) {
-  if (cell.Runs.empty()) {
-    paint(QStringView(cell.Text), std::uint8_t{kPlain}, 0);
-    return MetricsOf(font, device).horizontalAdvance(cell.Text);
-  }
-  int x = 0;
-  qsizetype from = 0;
-  for (const TStyledRun& run : cell.Runs) {
-    const QStringView text = QStringView(cell.Text).mid(from, run.Length);
-    paint(text, run.Style, x);
-    x += MetricsOf(StyledFont(font, run.Style), device).horizontalAdvance(text.toString());
-    from += run.Length;
-  }
-  return x;
-}
-
 }  // namespace
 
 int CellWidth(const TTextCell& cell, const QFont& font, const QPaintDevice* device) {
-  return ForEachRun(cell, font, device, [](QStringView, std::uint8_t, int) {});
+  if (cell.Runs.empty()) return MetricsOf(font, device).horizontalAdvance(cell.Text);
+  // Run by run, each in its face: the layout breaks its shaping at the runs'
+  // ends as well, and the band is as wide as it has always been.
+  int width = 0;
+  qsizetype from = 0;
+  for (const TStyledRun& run : cell.Runs) {
+    width +=
+        MetricsOf(StyledFont(font, run.Style), device).horizontalAdvance(cell.Text.mid(from, run.Length));
+    from += run.Length;
+  }
+  return width;
 }
 
 void PaintSubPicture(QPainter& painter, const TSubPicture& picture) {
@@ -76,23 +105,18 @@ void PaintSubPicture(QPainter& painter, const TSubPicture& picture) {
   painter.setFont(picture.Font);
   painter.setPen(picture.Color);
   const QFontMetrics metrics = painter.fontMetrics();
-  const QPaintDevice* const device = painter.device();
   for (const TTextCell& cell : picture.Cells) {
     if (cell.Text.isEmpty()) continue;
+    QTextLayout layout(cell.Text, picture.Font, painter.device());
+    LayOutCell(layout, cell, picture.Font);
     if (picture.Band) {
-      const int width =
-          cell.Runs.empty() ? metrics.horizontalAdvance(cell.Text) : CellWidth(cell, picture.Font, device);
-      painter.fillRect(QRect(cell.TopLeft, QSize(width, metrics.height())), *picture.Band);
+      const QSize band(CellWidth(cell, picture.Font, painter.device()), metrics.height());
+      painter.fillRect(QRect(cell.TopLeft, band), *picture.Band);
     }
-    if (cell.Runs.empty()) {
-      painter.drawText(cell.TopLeft + QPoint(0, metrics.ascent()), cell.Text);
-      continue;
-    }
-    ForEachRun(cell, picture.Font, device, [&](QStringView text, std::uint8_t style, int x) {
-      painter.setFont(StyledFont(picture.Font, style));
-      painter.drawText(cell.TopLeft + QPoint(x, metrics.ascent()), text.toString());
-    });
-    painter.setFont(picture.Font);
+    // The baseline one ascent of the style's face below the cell's top, also
+    // where a taller face of another script stands in for some letters.
+    const QTextLine line = layout.lineAt(0);
+    layout.draw(&painter, QPointF(cell.TopLeft.x(), cell.TopLeft.y() + metrics.ascent() - line.ascent()));
   }
   painter.restore();
 }

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QPoint>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
 #include <optional>
 #include <vector>
 
@@ -25,12 +27,20 @@ struct TSubStyle {
   bool Transparent = false;
 };
 
-// A line of text with the top-left corner of its text cell, and its runs
+// A row of text with the top-left corner of its text cell, and its runs
 // of italic, bold or underlined text (none when all is in the plain face).
+// The row is laid out as one piece in the direction of the line it belongs
+// to, so the bidirectional order holds across its runs.
 struct TTextCell {
   QPoint TopLeft;
   QString Text;
   std::vector<TStyledRun> Runs{};
+  bool RightToLeft = false;
+  // The line goes on in the next row: it was wrapped after this one, at the
+  // blanks in Break (none where it was wrapped inside a word or between
+  // characters of a script without spaces), which are not drawn.
+  bool Wrapped = false;
+  QString Break{};
   bool operator==(const TTextCell&) const = default;
 };
 
@@ -52,11 +62,21 @@ TSubPicture StyledPicture(const TSubStyle& style, int dpi);
 // The face of a run: font made italic, bold, underlined as style says.
 QFont StyledFont(const QFont& font, std::uint8_t style);
 
-// The width of a cell's text as painted in font, run by run, measured on
-// device (none: the font's own resolution).
+// The formats that make a text's runs italic, bold or underlined in font.
+QList<QTextLayout::FormatRange> RunFormats(const std::vector<TStyledRun>& runs, const QFont& font);
+
+// The layout option of a row: its direction, aligned to its left edge.
+QTextOption RowOption(bool rightToLeft, QTextOption::WrapMode wrap);
+
+// Whether text takes the right-to-left direction: its first strong
+// character is of a right-to-left script.
+bool IsRightToLeftText(const QString& text);
+
+// The width of a cell's text as painted in font, measured on device (none:
+// the font's own resolution).
 int CellWidth(const TTextCell& cell, const QFont& font, const QPaintDevice* device = nullptr);
 
 // Paints the cells: each band first, as wide as the text painted on it, then
-// the text, run by run, with its cell's top at the cell's y (the baseline one
-// ascent below).
+// the text, its runs laid out together in the cell's direction, with its
+// cell's top at the cell's y (the baseline one ascent of font below).
 void PaintSubPicture(QPainter& painter, const TSubPicture& picture);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace subtags {
 
@@ -45,7 +46,26 @@ const char* AngleTag(const char* p, const char* end, bool barEnds, char*& o) {
   return close + 1;
 }
 
+// {\an8\i1}: override codes, each after a backslash. They are dropped; a
+// placement at the top (7, 8 or 9: left, centre, right) leaves its mark.
+const char* OverrideCodes(const char* p, const char* end, bool barEnds, char*& o) {
+  const char* const close = Closing(p + 2, end, '{', '}', barEnds);
+  if (!close) return nullptr;
+  bool top = false;
+  for (const char* v = p + 1; v != close; ++v) {
+    if (*v != '\\') continue;
+    const char* const code = v + 1;
+    const char* after = code;
+    while (after != close && *after != '\\') ++after;
+    const std::string_view name(code, static_cast<std::size_t>(after - code));
+    top = top || name == "an7" || name == "an8" || name == "an9";
+  }
+  if (top) *o++ = kTop;
+  return close + 1;
+}
+
 const char* BraceTag(const char* p, const char* end, bool barEnds, char*& o) {
+  if (end - p >= 3 && p[1] == '\\') return OverrideCodes(p, end, barEnds, o);
   if (end - p < 4 || !IsLetter(p[1]) || p[2] != ':') return nullptr;
   const char* const close = Closing(p + 3, end, '{', '}', barEnds);
   if (!close) return nullptr;
@@ -89,6 +109,10 @@ TStyledLine StyledLine(const QString& line, std::uint8_t& open) {
     if (!IsMark(u)) {
       styled.Text += c;
       ++styled.Runs.back().Length;
+      continue;
+    }
+    if (u == kTop) {
+      styled.Top = true;
       continue;
     }
     std::uint8_t on = kPlain, off = kPlain;

@@ -6,7 +6,9 @@
 // a control byte that no text line otherwise holds, and drop every other tag
 // (<font color="...">, {c:$0000ff}); the mark travels with the line's text to
 // the drawing, which paints the runs between marks in the style's face made
-// italic, bold or underlined.
+// italic, bold or underlined. Override codes in braces ({\an8}, {\i1},
+// {\pos(10,20)}) are dropped too; of them, {\an7}, {\an8} and {\an9} leave
+// a mark that places the subtitle at the top of the picture.
 
 #include <QString>
 #include <cstddef>
@@ -22,19 +24,21 @@ inline constexpr char kUnderlineOn = '\x05', kUnderlineOff = '\x06';
 inline constexpr char kItalicOnward = '\x11', kBoldOnward = '\x12', kUnderlineOnward = '\x13';
 // On from here to the end of this text line only.
 inline constexpr char kItalicLine = '\x14', kBoldLine = '\x15', kUnderlineLine = '\x16';
+// The subtitle stands at the top of the picture.
+inline constexpr char kTop = '\x17';
 
 // The most marks one tag writes.
 inline constexpr std::size_t kMaxTagMarks = 3;
 
 // Whether a byte is a mark.
-constexpr bool IsMark(char16_t c) { return (c >= 0x01 && c <= 0x06) || (c >= 0x11 && c <= 0x16); }
+constexpr bool IsMark(char16_t c) { return (c >= 0x01 && c <= 0x06) || (c >= 0x11 && c <= 0x17); }
 
 // Whether a tag may start at byte c.
 constexpr bool MayStartTag(unsigned char c) { return c == '<' || c == '{'; }
 
 // The tag that starts at p (a "<" or a "{"), within [p, end): "<", an
 // optional "/", a letter, anything but "<" up to ">"; or "{", a letter, ":",
-// anything but "{" up to "}". With barEnds a "|" ends the search too (it
+// anything but "{" up to "}"; or "{\", anything but "{" up to "}". With barEnds a "|" ends the search too (it
 // parts the lines of a frame-based entry). Returns the end of the tag with
 // its marks written at o, or nullptr (and nothing written) for no tag.
 const char* TakeTag(const char* p, const char* end, bool barEnds, char*& o);
@@ -51,10 +55,12 @@ struct TStyledRun {
   bool operator==(const TStyledRun&) const = default;
 };
 
-// A line's text without its marks, and its runs (none when all is plain).
+// A line's text without its marks, its runs (none when all is plain), and
+// whether it asks for the top of the picture.
 struct TStyledLine {
   QString Text;
   std::vector<TStyledRun> Runs;
+  bool Top = false;
 };
 
 // Splits a line with marks into its text and runs. open holds the styles

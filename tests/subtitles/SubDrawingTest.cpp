@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <iostream>
 #include <vector>
 
 #include "subtitles/PreviewForm.h"
@@ -132,11 +136,117 @@ TEST_F(SubDrawing, EachLineIsCentredByItsOwnWidthOnABandAsLargeAsItsCell) {
   EXPECT_FALSE(AnyIn(image, 0, kH - 82, [](QRgb p) { return p == kBand.rgb(); }));
 }
 
-TEST_F(SubDrawing, ALineWiderThanTheWindowIsCutAtBothSides) {
-  const QString wide = QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
-  const QImage image = Draw(wide, "", "");
-  EXPECT_TRUE(AnyIn(image, kH - 42, kH, Reddish, 0, 3));
-  EXPECT_TRUE(AnyIn(image, kH - 42, kH, Reddish, kW - 3, kW));
+TEST_F(SubDrawing, ALineWiderThanThePictureIsWrappedInsideItFromTheBottomUp) {
+  const QString latin150 = QStringLiteral(
+      "We walked along the river until the lights of the town were far behind us, and nobody said a word "
+      "about the letter that had come that morning by hand.");
+  const QString chinese48 = QStringLiteral(
+      "她有一只猫它每天早上都坐在窗台上看着外面的鸟儿飞来飞去然后慢慢地睡着了直到太阳落山才醒来吃饭了吧");
+  for (const QString& line : {latin150, chinese48, QString(56, u'M')}) {
+    const QImage image = Draw(line, "", "");
+    const auto& cells = layer.Picture().Cells;
+    ASSERT_GT(cells.size(), 1u) << line.toStdString();
+    // No ink at either edge, the lowest row where a single row would be,
+    // the rows above it, and the whole text read out as one line.
+    EXPECT_FALSE(AnyIn(image, 0, kH, Painted, 0, 1)) << line.toStdString();
+    EXPECT_FALSE(AnyIn(image, 0, kH, Painted, kW - 1, kW)) << line.toStdString();
+    EXPECT_EQ(cells.back().TopLeft.y(), kH - 42) << line.toStdString();
+    const int cell = CellHeight();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const int top = kH - 42 - 40 * static_cast<int>(cells.size() - 1 - i);
+      EXPECT_TRUE(AnyIn(image, top, top + cell, Reddish)) << line.toStdString() << " row " << i;
+    }
+    EXPECT_FALSE(AnyIn(image, 0, kH - 42 - 40 * static_cast<int>(cells.size() - 1), Painted))
+        << line.toStdString();
+    EXPECT_EQ(layer.Lines(), QStringList{line});
+  }
+}
+
+// Each line in the direction of its first strong character, whatever the
+// interface's: as Qt lays it out in that direction, centred by its width.
+TEST_F(SubDrawing, EachLineIsDrawnInItsOwnDirectionUnderEitherInterfaceDirection) {
+  const QFont font = SubFont(QStringLiteral("Arial"), 22, layer.logicalDpiY());
+  const auto reference = [&](const QString& text, Qt::LayoutDirection direction) {
+    QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setLayoutDirection(direction);
+    painter.setFont(font);
+    painter.setPen(kText);
+    const QFontMetrics metrics(font);
+    painter.drawText(QPoint((kW - metrics.horizontalAdvance(text)) / 2, kH - 42 + metrics.ascent()), text);
+    return image;
+  };
+  struct Case {
+    QString text;
+    Qt::LayoutDirection own;
+  };
+  const Case cases[] = {
+      {QStringLiteral("שלום Linux עולם."), Qt::RightToLeft},
+      {QStringLiteral("- כן, 3 Linux."), Qt::RightToLeft},
+      {QStringLiteral("Hello, world!"), Qt::LeftToRight},
+  };
+  for (const Qt::LayoutDirection ui : {Qt::LeftToRight, Qt::RightToLeft}) {
+    QGuiApplication::setLayoutDirection(ui);
+    for (const Case& c : cases) {
+      const QImage own = reference(c.text, c.own);
+      const QImage other = reference(c.text, c.own == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+      ASSERT_NE(own, other) << c.text.toStdString();  // the case shows the order
+      EXPECT_EQ(Draw(c.text, "", ""), own) << c.text.toStdString() << " interface " << ui;
+    }
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+  // A line's styled runs are laid out together: the underlined first clause
+  // of a right-to-left line stands at its right end, the rest at its left.
+  const QString line = QStringLiteral("\x05שלום עולם,\x06 מה שלום הבית?");
+  const QImage image = Draw(line, "", "");
+  const int width = CellWidth(layer.Picture().Cells.at(0), font, &layer), left = (kW - width) / 2;
+  const int underline = kH - 42 + QFontMetrics(font).ascent() + 1;
+  EXPECT_FALSE(AnyIn(image, underline, kH - 42 + CellHeight(), Reddish, left, left + width / 2));
+  EXPECT_TRUE(AnyIn(image, underline, kH - 42 + CellHeight(), Reddish, left + width / 2, left + width));
+}
+
+// An italic word in a script that no italic face holds is drawn upright
+// rather than left out; in scripts that have one it stays italic.
+TEST_F(SubDrawing, ItalicTextInAnyScriptIsDrawnWhereItStands) {
+  const std::pair<QString, QFontDatabase::WritingSystem> cases[] = {
+      {QStringLiteral("مرحبا بالعالم"), QFontDatabase::Arabic},
+      {QStringLiteral("خداحافظ دوست من"), QFontDatabase::Arabic},
+      {QStringLiteral("她有一只猫"), QFontDatabase::SimplifiedChinese},
+      {QStringLiteral("สวัสดีครับ"), QFontDatabase::Thai},
+      {QStringLiteral("שלום"), QFontDatabase::Hebrew}};
+  for (const auto& [word, script] : cases) {
+    if (QFontDatabase::families(script).isEmpty()) {
+      std::cout << "No font for " << word.toStdString() << " is installed (tools/deps.sh installs them)\n";
+      continue;
+    }
+    const QImage image = Draw("\x01" + word + "\x02", "", "", false);
+    // The band's extent in the cell's top row, which no letter reaches.
+    int left = kW, right = -1;
+    for (int x = 0; x < kW; ++x) {
+      if (image.pixel(x, kH - 42) == kBand.rgb()) left = std::min(left, x), right = std::max(right, x);
+    }
+    ASSERT_LT(left, right) << word.toStdString();
+    // Ink over the whole band: in each of its four quarters.
+    const int quarter = (right - left + 1) / 4;
+    for (int q = 0; q < 4; ++q) {
+      EXPECT_TRUE(AnyIn(image, kH - 42, kH - 42 + CellHeight(), Reddish, left + q * quarter,
+                        left + (q + 1) * quarter))
+          << word.toStdString() << " quarter " << q;
+    }
+  }
+}
+
+TEST_F(SubDrawing, ASubtitlePlacedAtTheTopStandsThereWithoutItsCodes) {
+  // "{\an8}" at the start of a subtitle leaves the top mark (\x17) and no text.
+  const QImage image = Draw(QStringLiteral("\x17♪ On the radio ♪"), "second line", "");
+  const int cell = CellHeight();
+  EXPECT_TRUE(AnyIn(image, 20, 20 + cell, Reddish));
+  EXPECT_TRUE(AnyIn(image, 60, 60 + cell, Reddish));
+  EXPECT_FALSE(AnyIn(image, 60 + cell, kH, Painted));
+  EXPECT_FALSE(AnyIn(image, 0, 20, Painted));
+  EXPECT_EQ(layer.Lines(), (QStringList{QStringLiteral("♪ On the radio ♪"), QStringLiteral("second line")}));
 }
 
 TEST_F(SubDrawing, BoldAndItalicFontsAreDrawnUprightAndRegular) {

@@ -82,6 +82,7 @@ void AppendEscaped(std::string& out, QUtf8StringView text) {
       case kItalicLine: out += "{y:i}"; break;
       case kBoldLine: out += "{y:b}"; break;
       case kUnderlineLine: out += "{y:u}"; break;
+      case kTop: out += "{\\an8}"; break;
       default: out += c;
     }
   }

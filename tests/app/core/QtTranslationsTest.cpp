@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
 
@@ -19,6 +20,21 @@ TEST(QtTranslationsTest, QtsOwnButtonsSpeakTheLocalesLanguage) {
   delete german;
   EXPECT_EQ(InstallQtTranslations(*QCoreApplication::instance(), QLocale(QLocale::Zulu)), nullptr);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+}
+
+TEST(QtTranslationsTest, ARightToLeftLanguageLeavesTheWindowsLeftToRight) {
+  QTranslator* hebrew =
+      InstallQtTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("he_IL")));
+  ASSERT_NE(hebrew, nullptr);
+  EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+  QCoreApplication::processEvents();  // the language change
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  // Left to Qt, the translation would turn the layout around.
+  QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  QCoreApplication::removeTranslator(hebrew);
+  delete hebrew;
 }
 
 }  // namespace

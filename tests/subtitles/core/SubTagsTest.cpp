@@ -69,4 +69,50 @@ TEST(StyledLine, MarksMakeRunsAndOnwardStylesCarryToTheLaterLines) {
   }
 }
 
+TEST(TakeTag, OverrideCodesAreDroppedAndATopPlacementLeavesItsMark) {
+  struct Case {
+    std::string input;
+    bool barEnds;
+    std::string marks;  // what the tag writes
+    bool isTag;         // the tag ends at the first "}"
+  };
+  const std::string top(1, subtags::kTop);
+  const Case cases[] = {
+      {"{\\an8}x", false, top, true},
+      {"{\\an7}", false, top, true},
+      {"{\\an9}", false, top, true},
+      {"{\\an2}x", false, "", true},
+      {"{\\an80}", false, "", true},
+      {"{\\i1}x", false, "", true},
+      {"{\\pos(10,20)\\an8}", false, top, true},
+      {"{\\fad(200,200)\\an8\\an8}", true, top, true},
+      {"{\\}", false, "", true},
+      // Not closed, or a brace or (in a frame-based line) a bar first: letters.
+      {"{\\an8", false, "", false},
+      {"{\\an{8}", false, "", false},
+      {"{\\an|8}", true, "", false},
+      {"{\\an|8}", false, "", true},
+      {"{y:i}", false, "\x14", true},
+  };
+  for (const Case& c : cases) {
+    char out[subtags::kMaxTagMarks] = {};
+    char* o = out;
+    const char* const end = c.input.data() + c.input.size();
+    const char* const after = subtags::TakeTag(c.input.data(), end, c.barEnds, o);
+    const std::size_t taken = c.isTag ? c.input.find('}') + 1 : 0;
+    EXPECT_EQ(after ? static_cast<std::size_t>(after - c.input.data()) : 0, taken) << c.input;
+    EXPECT_EQ(std::string(out, o), c.marks) << c.input;
+  }
+}
+
+TEST(StyledLine, ATopMarkPlacesTheSubtitleAndIsNoText) {
+  std::uint8_t open = kPlain;
+  const TStyledLine line = StyledLine(QStringLiteral("\x17\x01x\x02 y"), open);
+  EXPECT_TRUE(line.Top);
+  EXPECT_EQ(line.Text, "x y");
+  EXPECT_EQ(line.Runs, (std::vector<TStyledRun>{{1, kItalic}, {2, kPlain}}));
+  EXPECT_FALSE(StyledLine(QStringLiteral("x"), open).Top);
+  EXPECT_EQ(WithoutMarks(QStringLiteral("\x17x")), "x");
+}
+
 }  // namespace

@@ -53,6 +53,10 @@ const TimeCase kTimeCases[] = {
      "1\n00:00:04,000 --> 00:00:06,000\n<b><i>Hi,</i></b> <font color=\"#00ff00\">green</font>\n"
      "<u>u</u> a < b > c <3\n\n",
      {{"100", "150", "\x03\x01Hi,\x02\x04 green", "\x05u\x06 a  b  c 3"}}},
+    // Override codes go whole; a placement at the top leaves its mark.
+    {"OverrideCodes",
+     "1\n00:00:04,000 --> 00:00:06,000\n{\\an8}\xE2\x99\xAA {\\i1}x{\\i0}{\\pos(1,2)}\n{\\fad(9,9)}y\n\n",
+     {{"100", "150", "\x17\xE2\x99\xAA x", "y"}}},
     {"LastBlockWithoutEmptyLineIsKept",
      "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB\n",
      {{"25", "50", "A"}, {"75", "100", "B"}}},
