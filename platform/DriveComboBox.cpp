@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/DirectoryListBox.h"
+#include "platform/DriveBoxText.h"
 #include "platform/ErrorBox.h"
 
 namespace {
@@ -25,6 +26,14 @@ class DriveBoxAccessible : public QAccessibleWidget {
   explicit DriveBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
   QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? DriveBoxTextOf(*Box()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return IsDriveBoxText(child) ? 0 : -1;
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return Box()->accessibleName();
