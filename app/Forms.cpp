@@ -15,6 +15,7 @@
 #include "playlist/SubtitleTimers.h"
 #include "subtitles/PreviewForm.h"
 #include "windows/FullScreen.h"
+#include "windows/JumpFieldAccessible.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 #include "windows/NormalScreen.h"
@@ -39,7 +40,9 @@ void CreateForms(const TMediaPlayerOptions& options) {
   InstallWindowAccessibility();
   InstallPositionAccessibility();
   InstallReturnPressesButtons();
+  InstallJumpFieldAccessibility();
   MainForm = new TMainForm(options);
+  MakeReadOutsReachable(*MainForm);
   NormalScreenForm = new TNormalScreenForm;
   AboutBox = new TAboutBox;
   JumpFrameForm = new TJumpFrameForm;
@@ -58,7 +61,8 @@ void CreateForms(const TMediaPlayerOptions& options) {
                           static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(JumpFrameForm),
                           static_cast<QWidget*>(JumpTimeForm), static_cast<QWidget*>(OpenForm),
                           static_cast<QWidget*>(PreviewForm)}) {
-    KeepOnScreen(window);
+    // The main window leaves the video window's subtitle rows free.
+    KeepOnScreen(window, window == MainForm ? NormalScreenForm : nullptr);
   }
   // The subtitle timers follow the player and paint in the preview's style:
   // they start once every window exists.
