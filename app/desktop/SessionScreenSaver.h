@@ -21,6 +21,8 @@ class TSessionScreenSaver : public QObject {
 
   // Asks for inhibition, or gives it back; repeated calls change nothing.
   void Inhibit(bool inhibit);
+  // Whether the service holds an inhibition of ours.
+  bool Held() const { return cookie_.has_value(); }
 
  private:
   void Request();
