@@ -10,6 +10,7 @@
 #include "app/desktop/FileDrop.h"
 #include "platform/ButtonKeys.h"
 #include "platform/ErrorBox.h"
+#include "platform/FacePalette.h"
 #include "platform/ScreenPlacement.h"
 #include "playlist/OpenForm.h"
 #include "playlist/SubtitleTimers.h"
@@ -37,6 +38,7 @@ void SetApplicationTitle() {
 }
 
 void CreateForms(const TMediaPlayerOptions& options) {
+  KeepInactiveTextReadable();
   InstallWindowAccessibility();
   InstallPositionAccessibility();
   InstallReturnPressesButtons();

@@ -99,6 +99,7 @@ void TPreviewForm::CreateControls() {
   pbPreviewSub->setGeometry(8, 16, 353, 135);
 
   btOK = MakeButton(this, "btOK", QStringLiteral("OK"), {288, 256, 75, 25});
+  for (QPushButton* button : {btFontSub, btOK}) UseDesktopButtonColours(button);
 
   fdFontSub = new TFontDialog(this, QStringLiteral("fdFontSub"), InitialFont());
   cdColorSub = new TColorDialog(this, QStringLiteral("cdColorSub"), Qt::white);
