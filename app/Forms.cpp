@@ -46,6 +46,10 @@ void CreateForms(const TMediaPlayerOptions& options) {
   MainForm = new TMainForm(options);
   MakeReadOutsReachable(*MainForm);
   NormalScreenForm = new TNormalScreenForm;
+  // The video window comes up behind the tools without the keyboard focus:
+  // the user stays in the main window, and a screen reader announces the
+  // movie once instead of also reading the window that would take the focus.
+  NormalScreenForm->setAttribute(Qt::WA_ShowWithoutActivating);
   AboutBox = new TAboutBox;
   JumpFrameForm = new TJumpFrameForm;
   JumpTimeForm = new TJumpTimeForm;

@@ -52,10 +52,12 @@ class PositionAccessible : public QAccessibleWidget, public QAccessibleValueInte
   QProgressBar* Bar() const { return static_cast<QProgressBar*>(widget()); }
 };
 
-// The read-out panel: one status line of every caption and its value.
+// The read-out panel: one line of every caption and its value, as its name
+// (a group: a screen reader speaks the name once, without reading the
+// labels inside again).
 class ReadOutPanelAccessible : public QAccessibleWidget {
  public:
-  explicit ReadOutPanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::StatusBar) {}
+  explicit ReadOutPanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {

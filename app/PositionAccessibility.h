@@ -6,7 +6,7 @@
 // a control; as a progress bar a screen reader would speak its value every
 // few seconds while a movie plays, whereas a slider's value is spoken only
 // while the slider has the focus. The bar and the read-out panel both take
-// the focus with Tab; the panel reads as one status line.
+// the focus with Tab; the panel reads as one line.
 
 #include <QString>
 

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "platform/DirectoryListBox.h"
-#include "platform/DriveBoxText.h"
 #include "platform/ErrorBox.h"
+#include "platform/ReadOnlyText.h"
 
 namespace {
 
@@ -20,19 +20,17 @@ QString VolumeText(const QString& root, const QString& label) {
 }
 
 // Qt names a combo box after the text it shows on Linux ("/"): this one is
-// named "Drives", and the volume shown is its value.
-class DriveBoxAccessible : public QAccessibleWidget {
+// named "Drives", and the volume shown is its value and its text (a screen
+// reader takes the value it speaks of a combo box from its text).
+class DriveBoxAccessible : public QAccessibleWidget, public TReadOnlyText {
  public:
   explicit DriveBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
   QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
-
-  int childCount() const override { return 1; }
-  QAccessibleInterface* child(int index) const override {
-    return index == 0 ? DriveBoxTextOf(*Box()) : nullptr;
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return IsDriveBoxText(child) ? 0 : -1;
+  QString Text() const override { return Box()->currentText(); }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
   }
 
   QString text(QAccessible::Text t) const override {

@@ -481,21 +481,19 @@ TEST_F(Accessibility, ReturnInAListActsAsADoubleClickOnTheCurrentEntry) {
   EXPECT_EQ(plays.count(), 1);
 }
 
-// The drive box speaks the volume it shows: a combo box's read-only text child.
+// The drive box speaks the volume it shows: a screen reader takes a combo
+// box's value from its text.
 TEST_F(Accessibility, TheDriveBoxShowsItsVolumeAsText) {
   TDriveComboBox* box = OpenForm->DriveComboBox;
   QAccessibleInterface* combo = Of(box);
-  ASSERT_EQ(combo->childCount(), 1);
-  QAccessibleInterface* text = combo->child(0);
-  ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->role(), QAccessible::EditableText);
-  EXPECT_TRUE(text->state().readOnly);
-  EXPECT_EQ(text->parent()->object(), box);
-  EXPECT_EQ(combo->indexOfChild(text), 0);
-  ASSERT_NE(text->textInterface(), nullptr);
-  EXPECT_FALSE(box->currentText().isEmpty());
-  EXPECT_EQ(text->textInterface()->text(0, text->textInterface()->characterCount()), box->currentText());
   EXPECT_EQ(combo->text(QAccessible::Name), QLatin1String("Drives"));
+  ASSERT_NE(combo->textInterface(), nullptr);
+  const QString shown = box->currentText();
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_EQ(combo->textInterface()->text(0, combo->textInterface()->characterCount()), shown);
+  int start = -1, end = -1;
+  combo->textInterface()->attributes(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(0, static_cast<int>(shown.size())));
 }
 
 // Every jump field gives one attribute run over its whole text, from any offset.
@@ -533,7 +531,7 @@ TEST_F(Accessibility, ThePositionAndTheReadOutsAreReachedByTabAndRead) {
   EXPECT_EQ(bar->text(QAccessible::Name), QLatin1String("Position"));
   EXPECT_EQ(bar->text(QAccessible::Description),
             QLatin1String("Current Time: 00:00:00, Total Time: 00:00:00"));
-  EXPECT_EQ(panel->role(), QAccessible::StatusBar);
+  EXPECT_EQ(panel->role(), QAccessible::Grouping);
   EXPECT_EQ(panel->text(QAccessible::Name),
             QLatin1String("Status: Stopped, Current Time: 00:00:00, Total Time: 00:00:00, Frames/Sec: 0, "
                           "Resolution: 0, KB/Sec: 0"));
