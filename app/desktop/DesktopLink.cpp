@@ -43,7 +43,7 @@ void TDesktopLink::Follow() {
     sessionSaver_->Inhibit(playing);
     xSaver_->Suspend(playing);
     // A saver program that neither reaches, only while the service is missing.
-    saverProgram_->KeepOff(playing && !sessionSaver_->Held());
+    saverProgram_->KeepOff(playing && sessionSaver_->Missing());
     mpris_->Update(state);
   });
 }

@@ -21,8 +21,9 @@ class TSessionScreenSaver : public QObject {
 
   // Asks for inhibition, or gives it back; repeated calls change nothing.
   void Inhibit(bool inhibit);
-  // Whether the service holds an inhibition of ours.
-  bool Held() const { return cookie_.has_value(); }
+  // Whether the last request found no service to ask (no bus, or no
+  // org.freedesktop.ScreenSaver on it); false until a request has been answered.
+  bool Missing() const { return missing_; }
 
  private:
   void Request();
@@ -35,4 +36,5 @@ class TSessionScreenSaver : public QObject {
   // The Inhibit call under way, whose answer holds the cookie.
   QDBusPendingCallWatcher* request_ = nullptr;
   std::optional<uint32_t> cookie_;
+  bool missing_ = false;
 };
