@@ -3,7 +3,11 @@
 // names for every control, read-outs labelled by their captions and renamed
 // with an event, the panels as buttons the keyboard reaches, check items with
 // their state, the tool windows as dialogs, the subtitle on screen as text
-// with change events; and Escape in the full-screen window.
+// with change events; and Escape in the full-screen window. The lists make
+// focus events only with the focus and say their current entry as they take
+// it, Return acts as a double-click, the movie that starts is announced, the
+// drive box, the jump fields, the position, the read-outs and the colour
+// swatches say what they show.
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
