@@ -10,11 +10,13 @@
 #include "app/desktop/FileDrop.h"
 #include "platform/ButtonKeys.h"
 #include "platform/ErrorBox.h"
+#include "platform/FacePalette.h"
 #include "platform/ScreenPlacement.h"
 #include "playlist/OpenForm.h"
 #include "playlist/SubtitleTimers.h"
 #include "subtitles/PreviewForm.h"
 #include "windows/FullScreen.h"
+#include "windows/JumpFieldAccessible.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 #include "windows/NormalScreen.h"
@@ -36,11 +38,18 @@ void SetApplicationTitle() {
 }
 
 void CreateForms(const TMediaPlayerOptions& options) {
+  KeepInactiveTextReadable();
   InstallWindowAccessibility();
   InstallPositionAccessibility();
   InstallReturnPressesButtons();
+  InstallJumpFieldAccessibility();
   MainForm = new TMainForm(options);
+  MakeReadOutsReachable(*MainForm);
   NormalScreenForm = new TNormalScreenForm;
+  // The video window comes up behind the tools without the keyboard focus:
+  // the user stays in the main window, and a screen reader announces the
+  // movie once instead of also reading the window that would take the focus.
+  NormalScreenForm->setAttribute(Qt::WA_ShowWithoutActivating);
   AboutBox = new TAboutBox;
   JumpFrameForm = new TJumpFrameForm;
   JumpTimeForm = new TJumpTimeForm;
@@ -58,7 +67,8 @@ void CreateForms(const TMediaPlayerOptions& options) {
                           static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(JumpFrameForm),
                           static_cast<QWidget*>(JumpTimeForm), static_cast<QWidget*>(OpenForm),
                           static_cast<QWidget*>(PreviewForm)}) {
-    KeepOnScreen(window);
+    // The main window leaves the video window's subtitle rows free.
+    KeepOnScreen(window, window == MainForm ? NormalScreenForm : nullptr);
   }
   // The subtitle timers follow the player and paint in the preview's style:
   // they start once every window exists.

@@ -10,6 +10,7 @@
 
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
+#include "platform/ListFocus.h"
 #include "platform/core/Errors.h"
 
 namespace {
@@ -163,4 +164,17 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
       return;
     default: QListWidget::keyPressEvent(event);
   }
+}
+
+void TDirectoryListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // Past the list view's own report, which would not ask for the focus.
+  QAbstractItemView::currentChanged(current, previous);
+  if (!takingFocus_) ReportCurrentEntry(*this);
+}
+
+void TDirectoryListBox::focusInEvent(QFocusEvent* event) {
+  takingFocus_ = true;
+  QListWidget::focusInEvent(event);
+  takingFocus_ = false;
+  ReportCurrentEntryLater(*this);
 }

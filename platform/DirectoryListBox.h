@@ -48,10 +48,15 @@ class TDirectoryListBox : public QListWidget {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The current entry is a focus event only while the list has the focus
+  // (platform/ListFocus.h).
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void Fill();
 
+  bool takingFocus_ = false;
   QString directory_;
   QPointer<TFileListBox> fileList_;
   int itemHeight_ = 0;

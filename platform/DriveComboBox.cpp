@@ -10,6 +10,7 @@
 
 #include "platform/DirectoryListBox.h"
 #include "platform/ErrorBox.h"
+#include "platform/ReadOnlyText.h"
 
 namespace {
 
@@ -19,12 +20,18 @@ QString VolumeText(const QString& root, const QString& label) {
 }
 
 // Qt names a combo box after the text it shows on Linux ("/"): this one is
-// named "Drives", and the volume shown is its value.
-class DriveBoxAccessible : public QAccessibleWidget {
+// named "Drives", and the volume shown is its value and its text (a screen
+// reader takes the value it speaks of a combo box from its text).
+class DriveBoxAccessible : public QAccessibleWidget, public TReadOnlyText {
  public:
   explicit DriveBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
   QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+  QString Text() const override { return Box()->currentText(); }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return Box()->accessibleName();

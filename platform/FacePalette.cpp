@@ -1,5 +1,6 @@
 #include "platform/FacePalette.h"
 
+#include <QApplication>
 #include <QWidget>
 
 QPalette FacePalette() {
@@ -29,4 +30,27 @@ QPalette FacePalette() {
 void UseFacePalette(QWidget* widget) {
   widget->setPalette(FacePalette());
   widget->setAutoFillBackground(true);
+}
+
+void UseDesktopButtonColours(QWidget* button) {
+  const QPalette desktop = QApplication::palette();
+  QPalette palette = button->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText}) {
+      palette.setColor(group, role, desktop.color(group, role));
+    }
+  }
+  button->setPalette(palette);
+}
+
+void KeepInactiveTextReadable() {
+  QPalette palette = QApplication::palette();
+  bool changed = false;
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    const QColor active = palette.color(QPalette::Active, role);
+    if (palette.color(QPalette::Inactive, role) == active) continue;
+    palette.setColor(QPalette::Inactive, role, active);
+    changed = true;
+  }
+  if (changed) QApplication::setPalette(palette);
 }

@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "platform/ListFocus.h"
 #include "platform/core/FolderFiles.h"
 
 namespace {
@@ -163,6 +164,7 @@ bool MovesToAnEntry(int key) {
 }  // namespace
 
 void TFileListBox::keyPressEvent(QKeyEvent* event) {
+  if (ActivateCurrent(*event)) return;
   QListWidget::keyPressEvent(event);
   // The view selects only when the current entry changes.
   if (MovesToAnEntry(event->key()) && !(event->modifiers() & Qt::ControlModifier) && currentRow() >= 0 &&
@@ -178,4 +180,28 @@ void TFileListBox::mousePressEvent(QMouseEvent* event) {
       !Selected(clicked)) {
     SetItemIndex(clicked);
   }
+}
+
+bool TFileListBox::ActivateCurrent(const QKeyEvent& event) {
+  const int key = event.key();
+  if ((key != Qt::Key_Return && key != Qt::Key_Enter) || (event.modifiers() & ~Qt::KeypadModifier) ||
+      !isEnabled() || currentRow() < 0) {
+    return false;
+  }
+  SetItemIndex(currentRow());
+  emit DblClick();
+  return true;
+}
+
+void TFileListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // Past the list view's own report, which would not ask for the focus.
+  QAbstractItemView::currentChanged(current, previous);
+  if (!takingFocus_) ReportCurrentEntry(*this);
+}
+
+void TFileListBox::focusInEvent(QFocusEvent* event) {
+  takingFocus_ = true;
+  QListWidget::focusInEvent(event);
+  takingFocus_ = false;
+  ReportCurrentEntryLater(*this);
 }

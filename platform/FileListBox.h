@@ -56,7 +56,8 @@ class TFileListBox : public QListWidget {
   QString FileName() const;
 
  signals:
-  // A double-click anywhere in the enabled list, after the click has moved the selection.
+  // A double-click anywhere in the enabled list, after the click has moved the
+  // selection; or Return or Enter on the current entry, which it selects first.
   void DblClick();
 
  protected:
@@ -65,8 +66,16 @@ class TFileListBox : public QListWidget {
   // (Home on the first entry, a one-entry list).
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // The current entry is a focus event only while the list has the focus
+  // (platform/ListFocus.h).
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // Return and Enter act on the current entry as a double-click does.
+  bool ActivateCurrent(const QKeyEvent& event);
+
+  bool takingFocus_ = false;
   QString mask_ = QStringLiteral("*.*");
   QString directory_;
   int itemHeight_ = 0;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -17,7 +18,8 @@ int Within(int start, int length, int low, int high) {
 
 class ScreenKeeper : public QObject {
  public:
-  explicit ScreenKeeper(QWidget* window) : QObject(window), window_(window) {
+  ScreenKeeper(QWidget* window, QWidget* videoWindow)
+      : QObject(window), window_(window), videoWindow_(videoWindow) {
     window->installEventFilter(this);
   }
 
@@ -54,7 +56,13 @@ class ScreenKeeper : public QObject {
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen) screen = window_->screen();
     if (!screen) return;
-    const QRect placed = PlaceWithin(frame, screen->availableGeometry());
+    const QRect area = screen->availableGeometry();
+    QRect placed = PlaceWithin(frame, area);
+    // At its own place a window is clear of the video window by design; pushed
+    // to stay on a small screen, it must not land on the subtitle rows.
+    if (videoWindow_ && placed != frame) {
+      placed = PlaceClearOf(frame, area, SubtitleZoneOf(PlaceWithin(VideoFrame(), area)));
+    }
     if (placed == frame) return;
     if (placed.size() != frame.size()) {
       const QSize client = placed.size().shrunkBy(margins);
@@ -68,9 +76,16 @@ class ScreenKeeper : public QObject {
     window_->move(placed.topLeft());
   }
 
+  // The video window's frame; before it is first shown, its own place and size.
+  QRect VideoFrame() const {
+    return videoWindow_->isVisible() ? videoWindow_->frameGeometry()
+                                     : QRect(videoWindow_->pos(), videoWindow_->frameGeometry().size());
+  }
+
   static constexpr int kFrameCheckMs = 20;
   static constexpr int kFrameWaitMs = 2000;
   QWidget* window_;
+  QPointer<QWidget> videoWindow_;
   int waited_ = 0;
 };
 
@@ -83,4 +98,32 @@ QRect PlaceWithin(const QRect& frame, const QRect& area) {
           size};
 }
 
-void KeepOnScreen(QWidget* window) { new ScreenKeeper(window); }
+QRect SubtitleZoneOf(const QRect& frame) {
+  const int top = frame.top() + frame.height() * 2 / 3;
+  return QRect(frame.left(), top, frame.width(), frame.bottom() + 1 - top);
+}
+
+QRect PlaceClearOf(const QRect& frame, const QRect& area, const QRect& zone) {
+  const QRect within = PlaceWithin(frame, area);
+  if (!within.intersects(zone)) return within;
+  const QPoint beside[] = {
+      {within.x(), zone.bottom() + 1},             // below
+      {within.x(), zone.top() - within.height()},  // above
+      {zone.right() + 1, within.y()},              // right
+      {zone.left() - within.width(), within.y()},  // left
+  };
+  QRect best = within;
+  int bestDistance = -1;
+  for (const QPoint& at : beside) {
+    const QRect candidate(at, within.size());
+    if (!area.contains(candidate) || candidate.intersects(zone)) continue;
+    const int distance = (candidate.topLeft() - within.topLeft()).manhattanLength();
+    if (bestDistance < 0 || distance < bestDistance) {
+      best = candidate;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void KeepOnScreen(QWidget* window, QWidget* videoWindow) { new ScreenKeeper(window, videoWindow); }

@@ -11,5 +11,17 @@ class QWidget;
 // Where a window's frame goes within area.
 QRect PlaceWithin(const QRect& frame, const QRect& area);
 
-// Applies PlaceWithin to window's frame each time the window is shown.
-void KeepOnScreen(QWidget* window);
+// Where a window's frame goes within area so that it leaves a zone free (the
+// rows where another window shows subtitles): PlaceWithin's place when that
+// is clear of the zone, else the nearest place within area beside, above or
+// below the zone, else PlaceWithin's place.
+QRect PlaceClearOf(const QRect& frame, const QRect& area, const QRect& zone);
+
+// The lowest third of a frame: where a video window's subtitle rows lie.
+QRect SubtitleZoneOf(const QRect& frame);
+
+// Applies PlaceWithin to window's frame each time the window is shown; given
+// a video window, a window that does not fit at its own place goes where
+// PlaceClearOf puts it, clear of the subtitle zone of the video window as
+// that is placed.
+void KeepOnScreen(QWidget* window, QWidget* videoWindow = nullptr);

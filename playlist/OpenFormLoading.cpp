@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/MainForm.h"
+#include "platform/Announcement.h"
 #include "platform/BusyCursor.h"
 #include "platform/FileListBox.h"
 #include "playlist/OpenForm.h"
@@ -51,7 +52,10 @@ class TFormLoadWindows : public ILoadWindows {
   void SelectPairedSub() override { form_.SelectPairedSub(*form_.flbVideoFiles, *form_.flbSubtitles); }
   void ShowSubsAfterJump() override { ::ShowSubsAfterJump(); }
   void ShowSubsAtPlaybackStart() override { ::ShowSubsAtPlaybackStart(); }
-  void SetVideoTitle(const QString& title) override { NormalScreenForm->setWindowTitle(title); }
+  void SetVideoTitle(const QString& title) override {
+    NormalScreenForm->setWindowTitle(title);
+    Announce(*MainForm, title);
+  }
 
  private:
   TOpenForm& form_;

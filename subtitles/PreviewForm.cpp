@@ -16,6 +16,7 @@
 #include "platform/Panel.h"
 #include "subtitles/SubPaintBox.h"
 #include "subtitles/SubStyleDialogs.h"
+#include "subtitles/SwatchButton.h"
 #include "subtitles/core/SubLayout.h"
 
 TPreviewForm* PreviewForm = nullptr;
@@ -44,6 +45,8 @@ QFont InitialFont() {
 TPanel* MakeSwatch(QWidget* parent, const char* name, const QColor& color, QRect geometry,
                    const QString& accessibleName) {
   auto* swatch = new TPanel(parent);
+  // Before anything makes Qt look up (and keep) its accessibility.
+  MakeSwatchButton(*swatch);
   swatch->setObjectName(QString::fromLatin1(name));
   swatch->setGeometry(geometry);
   swatch->SetBevelOuter(TBevelCut::bvLowered);
@@ -96,6 +99,7 @@ void TPreviewForm::CreateControls() {
   pbPreviewSub->setGeometry(8, 16, 353, 135);
 
   btOK = MakeButton(this, "btOK", QStringLiteral("OK"), {288, 256, 75, 25});
+  for (QPushButton* button : {btFontSub, btOK}) UseDesktopButtonColours(button);
 
   fdFontSub = new TFontDialog(this, QStringLiteral("fdFontSub"), InitialFont());
   cdColorSub = new TColorDialog(this, QStringLiteral("cdColorSub"), Qt::white);

@@ -5,6 +5,7 @@
 
 #include "app/MainForm.h"
 #include "app/desktop/MprisService.h"
+#include "app/desktop/SaverProgram.h"
 #include "app/desktop/SessionScreenSaver.h"
 #include "app/desktop/XScreenSaver.h"
 #include "platform/ErrorBox.h"
@@ -13,7 +14,8 @@ TDesktopLink::TDesktopLink(TMainForm& form, const QDBusConnection& bus)
     : form_(form),
       mpris_(new TMprisService(form, bus, this)),
       sessionSaver_(new TSessionScreenSaver(bus, this)),
-      xSaver_(std::make_unique<TXScreenSaver>()) {
+      xSaver_(std::make_unique<TXScreenSaver>()),
+      saverProgram_(std::make_unique<TSaverProgram>()) {
   connect(form_.mpVideoPlayer, &TMediaPlayer::EnabledButtonsChanged, this, &TDesktopLink::Schedule);
   connect(form_.mnShuffle, &QAction::toggled, this, &TDesktopLink::Schedule);
   // Connected after the main window's own handler: runs after each tick.
@@ -40,6 +42,8 @@ void TDesktopLink::Follow() {
     const bool playing = state.status == TPlaybackStatus::Playing;
     sessionSaver_->Inhibit(playing);
     xSaver_->Suspend(playing);
+    // A saver program that neither reaches, only while the service is missing.
+    saverProgram_->KeepOff(playing && sessionSaver_->Missing());
     mpris_->Update(state);
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The player as a member of the desktop: while a movie plays, the desktop's
-// screen saver and the X server's own are held off; the media keys and the
+// screen saver and the X server's own are held off, and a saver program of
+// its own (xscreensaver) too while the desktop's service is missing; the media keys and the
 // desktop's media controls reach the main window's commands (MPRIS). Both
 // follow whether the engine plays a movie (PlaybackStatus.h), looked at after
 // every change of state and after every tick of the update loop (which
@@ -15,6 +16,7 @@ class TMainForm;
 class TMprisService;
 class TSessionScreenSaver;
 class TXScreenSaver;
+class TSaverProgram;
 
 class TDesktopLink : public QObject {
   Q_OBJECT
@@ -34,5 +36,6 @@ class TDesktopLink : public QObject {
   TMprisService* mpris_ = nullptr;
   TSessionScreenSaver* sessionSaver_ = nullptr;
   std::unique_ptr<TXScreenSaver> xSaver_;
+  std::unique_ptr<TSaverProgram> saverProgram_;
   bool scheduled_ = false;
 };

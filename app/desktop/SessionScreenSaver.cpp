@@ -41,7 +41,8 @@ void TSessionScreenSaver::Inhibit(bool inhibit) {
 }
 
 void TSessionScreenSaver::Request() {
-  if (!bus_.isConnected()) return;
+  missing_ = !bus_.isConnected();
+  if (missing_) return;
   QDBusMessage call = Call(QStringLiteral("Inhibit"));
   call << QStringLiteral("ZEMBA Video Player 2") << QStringLiteral("Playing a movie");
   request_ = new QDBusPendingCallWatcher(bus_.asyncCall(call, kAnswerTimeoutMs), this);
@@ -57,7 +58,8 @@ void TSessionScreenSaver::TakeAnswer() {
   request_->deleteLater();
   request_ = nullptr;
   // An error: no such service here.
-  if (!reply.isError()) cookie_ = reply.value();
+  missing_ = reply.isError();
+  if (!missing_) cookie_ = reply.value();
 }
 
 void TSessionScreenSaver::Release(uint32_t cookie, bool wait) {

@@ -21,6 +21,9 @@ class TSessionScreenSaver : public QObject {
 
   // Asks for inhibition, or gives it back; repeated calls change nothing.
   void Inhibit(bool inhibit);
+  // Whether the last request found no service to ask (no bus, or no
+  // org.freedesktop.ScreenSaver on it); false until a request has been answered.
+  bool Missing() const { return missing_; }
 
  private:
   void Request();
@@ -33,4 +36,5 @@ class TSessionScreenSaver : public QObject {
   // The Inhibit call under way, whose answer holds the cookie.
   QDBusPendingCallWatcher* request_ = nullptr;
   std::optional<uint32_t> cookie_;
+  bool missing_ = false;
 };

@@ -3,7 +3,11 @@
 // names for every control, read-outs labelled by their captions and renamed
 // with an event, the panels as buttons the keyboard reaches, check items with
 // their state, the tool windows as dialogs, the subtitle on screen as text
-// with change events; and Escape in the full-screen window.
+// with change events; and Escape in the full-screen window. The lists make
+// focus events only with the focus and say their current entry as they take
+// it, Return acts as a double-click, the movie that starts is announced, the
+// drive box, the jump fields, the position, the read-outs and the colour
+// swatches say what they show.
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -14,11 +18,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <tuple>
 
+#include "app/PositionAccessibility.h"
 #include "app/SpineFixture.h"
+#include "platform/Announcement.h"
+#include "platform/DirectoryListBox.h"
 #include "platform/DriveComboBox.h"
 #include "platform/FileListBox.h"
 #include "platform/Panel.h"
@@ -26,7 +37,9 @@
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "subtitles/SubDrawing.h"
+#include "subtitles/SwatchButton.h"
 #include "subtitles/core/SubList.h"
+#include "support/Files.h"
 #include "windows/FullScreen.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
@@ -40,11 +53,12 @@ struct SeenEvent {
   QAccessible::Event type;
   QObject* object;
   QString removed, inserted;  // text updates only
+  int child = -1;
 };
 std::vector<SeenEvent> seen;
 
 void Record(QAccessibleEvent* event) {
-  SeenEvent e{event->type(), event->object(), {}, {}};
+  SeenEvent e{event->type(), event->object(), {}, {}, event->child()};
   if (event->type() == QAccessible::TextUpdated) {
     auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
     e.removed = update->textRemoved();
@@ -81,6 +95,20 @@ class Accessibility : public SpineTest {
     }
     return objects;
   }
+
+  // The play list shown on a folder of three movie files, its window active.
+  void ShowPlayListOnMovies() {
+    ASSERT_TRUE(folder_.isValid());
+    for (const char* name : {"Alpha.mpg", "Bravo.mpg", "Charlie.mpg"}) {
+      ASSERT_TRUE(WriteFile(folder_.filePath(QLatin1String(name)), "x"));
+    }
+    OpenForm->DirectoryListBox->SetDirectory(folder_.path());
+    OpenForm->show();
+    OpenForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(OpenForm));
+  }
+
+  QTemporaryDir folder_;
 
  private:
   QAccessible::UpdateHandler previous_ = nullptr;
@@ -178,8 +206,8 @@ TEST_F(Accessibility, EveryControlHasADistinctNameAndValuesAreLabelledByTheirCap
   MainForm->pbProgress->setMaximum(200);
   MainForm->pbProgress->setValue(50);
   ASSERT_NE(Of(MainForm->pbProgress)->valueInterface(), nullptr);
-  EXPECT_EQ(Of(MainForm->pbProgress)->valueInterface()->currentValue().toInt(), 50);
-  EXPECT_EQ(Of(MainForm->pbProgress)->valueInterface()->maximumValue().toInt(), 200);
+  EXPECT_EQ(Of(MainForm->pbProgress)->valueInterface()->currentValue().toInt(), 25);  // percent
+  EXPECT_EQ(Of(MainForm->pbProgress)->valueInterface()->maximumValue().toInt(), 100);
   EXPECT_EQ(Of(OpenForm->DriveComboBox)->role(), QAccessible::ComboBox);
   EXPECT_EQ(Of(OpenForm->DriveComboBox)->text(QAccessible::Value), OpenForm->DriveComboBox->currentText());
 
@@ -346,6 +374,233 @@ TEST_F(Accessibility, EscapeLeavesFullScreenInTheFullScreenWindowOnly) {
   EXPECT_FALSE(FullScreenForm->isVisible());
   EXPECT_EQ(MainForm->pnFullScreen->BevelOuter(), TBevelCut::bvRaised);
   EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// A list without the keyboard focus makes no focus event when the program
+// moves its selection: a screen reader would follow it into a hidden window.
+TEST_F(Accessibility, ListsWithoutTheFocusMakeNoFocusEvents) {
+  ShowPlayListOnMovies();
+  OpenForm->hide();
+  MainForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+  MainForm->pnFullScreen->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  seen.clear();
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"Add",
+       [] {
+         OpenForm->flbNavigator->SetItemIndex(1);
+         OpenForm->btAddClick();
+       }},
+      {"a load's selection", [] { OpenForm->flbVideoFiles->SetSelected(0, true); }},
+      {"the subtitle selection",
+       [] {
+         OpenForm->flbSubtitles->Add(QStringLiteral("Bravo.sub"));
+         OpenForm->flbSubtitles->SetItemIndex(0);
+       }},
+      {"a change of folder", [this] { OpenForm->DirectoryListBox->SetDirectory(folder_.path() + "/.."); }},
+  };
+  for (const auto& [what, move] : moves) {
+    SCOPED_TRACE(what);
+    move();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(FocusEvents().empty());
+  }
+  EXPECT_EQ(OpenForm->flbVideoFiles->Items(), QStringList{QStringLiteral("Bravo.mpg")});
+}
+
+// The movie that starts is announced once, by name.
+TEST_F(Accessibility, TheMovieThatStartsIsAnnouncedByName) {
+  QAccessibleInterface* notice = AnnouncementOf(*MainForm);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->role(), QAccessible::Notification);
+  EXPECT_TRUE(notice->state().invisible);
+  Announce(*MainForm, QStringLiteral("Bravo.mpg"));
+  EXPECT_EQ(notice->text(QAccessible::Name), QLatin1String("Bravo.mpg"));
+  EXPECT_FALSE(notice->state().invisible);
+  const auto shows = std::count_if(seen.begin(), seen.end(), [&](const SeenEvent& e) {
+    return e.type == QAccessible::ObjectShow && e.object == notice->object();
+  });
+  EXPECT_EQ(shows, 1);
+}
+
+// Tab into a list: its current entry is the last focus event, after the list's own.
+TEST_F(Accessibility, AListSaysItsCurrentEntryWhenItTakesTheFocus) {
+  ShowPlayListOnMovies();
+  OpenForm->flbVideoFiles->setEnabled(true);
+  OpenForm->flbVideoFiles->Add(QStringLiteral("Alpha.mpg"));
+  OpenForm->flbVideoFiles->Add(QStringLiteral("Bravo.mpg"));
+  OpenForm->flbVideoFiles->SetItemIndex(1);
+  OpenForm->flbNavigator->SetItemIndex(-1);
+  const std::tuple<QAbstractItemView*, int, Qt::Key> lists[] = {
+      {OpenForm->flbNavigator, 0, Qt::Key_Down},  // no entry yet: the first becomes current
+      {OpenForm->DirectoryListBox, OpenForm->DirectoryListBox->CurrentDirIndex(), Qt::Key_Up},
+      {OpenForm->flbVideoFiles, 1, Qt::Key_Up}};
+  for (const auto& [list, entry, move] : lists) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    OpenForm->btOK->setFocus(Qt::TabFocusReason);
+    seen.clear();
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !seen.empty() && seen.back().type == QAccessible::Focus && seen.back().child >= 0; }));
+    EXPECT_EQ(seen.back().object, list);
+    EXPECT_EQ(seen.back().child, entry);
+    // One report of the entry, after the list's own focus event.
+    const auto entryReports = std::count_if(seen.begin(), seen.end(), [&](const SeenEvent& e) {
+      return e.type == QAccessible::Focus && e.object == list && e.child >= 0;
+    });
+    EXPECT_EQ(entryReports, 1);
+    // Moving on in the list is heard as before.
+    seen.clear();
+    Press(list, move);
+    ASSERT_FALSE(FocusEvents().empty());
+    EXPECT_EQ(seen.back().child, list->currentIndex().row());
+  }
+}
+
+// Return on a file of the navigator adds it, on a listed movie plays it, as a
+// double-click does: the current entry is selected first.
+TEST_F(Accessibility, ReturnInAListActsAsADoubleClickOnTheCurrentEntry) {
+  ShowPlayListOnMovies();
+  TFileListBox* navigator = OpenForm->flbNavigator;
+  navigator->setFocus(Qt::TabFocusReason);
+  navigator->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+  Press(navigator, Qt::Key_Return);
+  EXPECT_EQ(OpenForm->flbVideoFiles->Items(), QStringList{QStringLiteral("Charlie.mpg")});
+  navigator->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  Press(navigator, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(OpenForm->flbVideoFiles->Count(), 2);
+
+  TFileListBox* movies = OpenForm->flbVideoFiles;
+  QSignalSpy plays(movies, &TFileListBox::DblClick);
+  QObject::disconnect(movies, &TFileListBox::DblClick, OpenForm, nullptr);  // no engine here
+  movies->setFocus(Qt::TabFocusReason);
+  movies->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+  Press(movies, Qt::Key_Return);
+  EXPECT_EQ(plays.count(), 1);
+  EXPECT_EQ(movies->ItemIndex(), 1);
+  Press(movies, Qt::Key_Return, Qt::ShiftModifier);
+  movies->setEnabled(false);
+  Press(movies, Qt::Key_Return);
+  EXPECT_EQ(plays.count(), 1);
+}
+
+// The drive box speaks the volume it shows: a screen reader takes a combo
+// box's value from its text.
+TEST_F(Accessibility, TheDriveBoxShowsItsVolumeAsText) {
+  TDriveComboBox* box = OpenForm->DriveComboBox;
+  QAccessibleInterface* combo = Of(box);
+  EXPECT_EQ(combo->text(QAccessible::Name), QLatin1String("Drives"));
+  ASSERT_NE(combo->textInterface(), nullptr);
+  const QString shown = box->currentText();
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_EQ(combo->textInterface()->text(0, combo->textInterface()->characterCount()), shown);
+  int start = -1, end = -1;
+  combo->textInterface()->attributes(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(0, static_cast<int>(shown.size())));
+}
+
+// Every jump field gives one attribute run over its whole text, from any offset.
+TEST_F(Accessibility, JumpFieldsGiveOneAttributeRunOverTheirText) {
+  for (QLineEdit* field :
+       {JumpTimeForm->edHrs, JumpTimeForm->edMin, JumpTimeForm->edSec, JumpFrameForm->edFrame}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    for (const QString& typed : {QStringLiteral("17"), QStringLiteral("08"), QString()}) {
+      field->setText(typed);
+      QAccessibleInterface* edit = Of(field);
+      ASSERT_NE(edit->textInterface(), nullptr);
+      EXPECT_EQ(edit->role(), QAccessible::EditableText);
+      EXPECT_EQ(edit->textInterface()->text(0, edit->textInterface()->characterCount()), typed);
+      EXPECT_EQ(edit->text(QAccessible::Value), typed);
+      for (int offset = 0; offset <= typed.size(); ++offset) {
+        int start = -1, end = -1;
+        edit->textInterface()->attributes(offset, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, static_cast<int>(typed.size()))) << offset;
+      }
+    }
+    EXPECT_NE(Of(field)->editableTextInterface(), nullptr);
+  }
+}
+
+// The position bar and the read-out panel are in the Tab order and say the
+// read-outs as the display mode shows them, told afresh as they take the focus.
+TEST_F(Accessibility, ThePositionAndTheReadOutsAreReachedByTabAndRead) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(MainForm->pbProgress), static_cast<QWidget*>(MainForm->pnDisplay)}) {
+    EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus) << w->objectName().toStdString();
+    EXPECT_TRUE(Of(w)->state().focusable);
+  }
+  QAccessibleInterface* bar = Of(MainForm->pbProgress);
+  QAccessibleInterface* panel = Of(MainForm->pnDisplay);
+  EXPECT_EQ(bar->text(QAccessible::Name), QLatin1String("Position"));
+  EXPECT_EQ(bar->text(QAccessible::Description),
+            QLatin1String("Current Time: 00:00:00, Total Time: 00:00:00"));
+  EXPECT_EQ(panel->role(), QAccessible::Grouping);
+  EXPECT_EQ(panel->text(QAccessible::Name),
+            QLatin1String("Status: Stopped, Current Time: 00:00:00, Total Time: 00:00:00, Frames/Sec: 0, "
+                          "Resolution: 0, KB/Sec: 0"));
+  MainForm->Label2->setText(QStringLiteral("Current Frame:"));
+  MainForm->lbCurrent->setText(QStringLiteral("1750"));
+  MainForm->lbStatus->setText(QStringLiteral("Paused"));
+  EXPECT_TRUE(bar->text(QAccessible::Description).startsWith(QLatin1String("Current Frame: 1750,")));
+  EXPECT_TRUE(
+      panel->text(QAccessible::Name).startsWith(QLatin1String("Status: Paused, Current Frame: 1750,")));
+
+  MainForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+  // After the toggles, in the Tab order.
+  MainForm->pnJumpFrame->setFocus(Qt::TabFocusReason);
+  MainForm->lbCurrent->setText(QStringLiteral("1751"));  // not told yet
+  seen.clear();
+  Press(MainForm->pnJumpFrame, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), MainForm->pbProgress);
+  Press(MainForm->pbProgress, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), MainForm->pnDisplay);
+  std::vector<std::pair<QAccessible::Event, QObject*>> told;
+  for (const SeenEvent& e : seen) {
+    const bool told_of = e.object == MainForm->pbProgress || e.object == MainForm->pnDisplay;
+    if (told_of && e.type != QAccessible::StateChanged) told.emplace_back(e.type, e.object);
+  }
+  const std::vector<std::pair<QAccessible::Event, QObject*>> expected = {
+      {QAccessible::DescriptionChanged, MainForm->pbProgress},
+      {QAccessible::NameChanged, MainForm->pnDisplay},
+      {QAccessible::Focus, MainForm->pbProgress},
+      {QAccessible::Focus, MainForm->pnDisplay}};
+  EXPECT_EQ(told, expected);
+}
+
+// The preview window's colour swatches are buttons the keyboard reaches and
+// presses, with the colour they show as their description.
+TEST_F(Accessibility, TheColourSwatchesAreFocusableButtonsThatSayTheirColour) {
+  PreviewForm->show();
+  PreviewForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(PreviewForm));
+  const std::tuple<TPanel*, const char*, const char*> swatches[] = {
+      {PreviewForm->pnColorSub, "Text color", "red 255, green 255, blue 255"},
+      {PreviewForm->pnBkColorSub, "Background color", "red 0, green 0, blue 0"}};
+  for (const auto& [swatch, name, colour] : swatches) {
+    SCOPED_TRACE(name);
+    QObject::disconnect(swatch, &TPanel::Click, PreviewForm, nullptr);  // no modal dialog here
+    QAccessibleInterface* button = Of(swatch);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QLatin1String(name));
+    EXPECT_EQ(button->text(QAccessible::Description), QLatin1String(colour));
+    EXPECT_TRUE(button->state().focusable);
+    EXPECT_TRUE(swatch->focusPolicy() & Qt::TabFocus);
+    QSignalSpy clicks(swatch, &TPanel::Click);
+    Press(swatch, Qt::Key_Space);
+    Press(swatch, Qt::Key_Return);
+    Press(swatch, Qt::Key_A);
+    EXPECT_EQ(clicks.count(), 2);
+    seen.clear();
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window, QColor(10, 20, 30));
+    swatch->setPalette(palette);
+    EXPECT_EQ(button->text(QAccessible::Description), SpokenColor(QColor(10, 20, 30)));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const SeenEvent& e) {
+      return e.type == QAccessible::DescriptionChanged && e.object == swatch;
+    }));
+  }
 }
 
 }  // namespace

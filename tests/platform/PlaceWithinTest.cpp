@@ -40,4 +40,25 @@ TEST(PlaceWithin, TableOfFramesAndAreas) {
   }
 }
 
+// The main window and the video window's subtitle rows (the lowest third of
+// its frame at 0, 0, 787 x 476).
+TEST(PlaceClearOf, TableOfFramesAreasAndSubtitleRows) {
+  const QRect zone = SubtitleZoneOf(QRect(0, 0, 787, 476));
+  EXPECT_EQ(zone, QRect(0, 317, 787, 159));
+  const PlaceCase cases[] = {
+      {"below the rows already: unchanged", QRect(243, 476, 293, 210), QRect(0, 0, 1024, 768),
+       QRect(243, 476, 293, 210)},
+      {"200 % on 1920x1080: above the rows, not over them", QRect(243, 476, 293, 210), QRect(0, 0, 960, 540),
+       QRect(243, 107, 293, 210)},
+      {"room beside the rows nearer than above", QRect(700, 400, 293, 100), QRect(0, 0, 1366, 540),
+       QRect(787, 400, 293, 100)},
+      {"no room anywhere: within the area as before", QRect(243, 476, 293, 400), QRect(0, 0, 800, 480),
+       QRect(243, 80, 293, 400)},
+  };
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PlaceClearOf(c.frame, c.area, zone), c.expected);
+  }
+}
+
 }  // namespace

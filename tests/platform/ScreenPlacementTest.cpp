@@ -1,6 +1,7 @@
 // Every window on the screen the test runs on (CTest runs this program on
 // screens of several sizes): each window's frame lies wholly within the
-// screen's available area, at the window's own place wherever that fits.
+// screen's available area, at the window's own place wherever that fits, and
+// the main window clear of the video window's subtitle rows.
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include "app/AboutBox.h"
 #include "app/SpineFixture.h"
 #include "platform/Panel.h"
+#include "platform/ScreenPlacement.h"
 #include "playlist/OpenForm.h"
 #include "subtitles/PreviewForm.h"
 #include "windows/FullScreen.h"
@@ -57,6 +59,9 @@ TEST_F(ScreenPlacement, EveryWindowOpensWhollyOnScreenAtItsOwnPlaceWhereThatFits
   if (MainForm->frameGeometry().topLeft() == mainPlace) {
     EXPECT_LT(NormalScreenForm->frameGeometry().bottom(), MainForm->frameGeometry().top());
   }
+
+  // The main window leaves the video window's subtitle rows free.
+  EXPECT_FALSE(MainForm->frameGeometry().intersects(SubtitleZoneOf(NormalScreenForm->frameGeometry())));
 
   // Full screen still covers the whole screen.
   QTest::mouseClick(MainForm->pnFullScreen, Qt::LeftButton);

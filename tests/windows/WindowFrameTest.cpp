@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/SpineFixture.h"
+#include "platform/ScreenPlacement.h"
 #include "playlist/OpenForm.h"
 #include "windows/BringForward.h"
 #include "windows/NormalScreen.h"
@@ -149,6 +150,20 @@ TEST_F(WindowFrame, TheVideoWindowComesUpBehindTheMainWindowAndTheOpenPlayList) 
     if (!FrameOf(tool).intersects(video)) continue;
     EXPECT_GT(place(tool), place(NormalScreenForm));
   }
+}
+
+// A load shows the video window without taking the focus from the main
+// window, whose frame leaves the picture's subtitle rows (its lowest third)
+// free, on a small screen too.
+TEST_F(WindowFrame, TheVideoWindowComesUpWithoutTheFocusAndItsSubtitleRowsFree) {
+  const QRect main = SettledFrame(MainForm);
+  MainForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+  ShowBehindTheTools(NormalScreenForm);
+  const QRect video = SettledFrame(NormalScreenForm);
+  QTest::qWait(300);
+  EXPECT_EQ(QApplication::activeWindow(), MainForm);
+  EXPECT_FALSE(main.intersects(SubtitleZoneOf(video))) << "main " << Text(main) << ", video " << Text(video);
 }
 
 }  // namespace

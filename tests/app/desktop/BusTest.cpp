@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -179,6 +180,28 @@ TEST_F(BusTest, PlayPauseNextAndWhatTheDesktopSees) {
   EXPECT_TRUE(Announced(QStringLiteral("PlaybackStatus"), QStringLiteral("Stopped")));
   Command(QStringLiteral("Pause"));  // serves Playing only
   EXPECT_EQ(MainForm->lbStatus->text(), "Stopped");
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+}
+
+// At the end of a movie the next one starts: every update the desktop sees
+// names one movie with that movie's own length.
+TEST_F(BusTest, AnAdvanceShowsEachTitleWithItsOwnLength) {
+  List({clips::Path("m1_25fps.mpg"), clips::Path("long120.mpg")});
+  Play(clips::Path("m1_25fps.mpg"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Loaded() == "long120.mpg"; }, 15000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return !recorder->metadata.isEmpty() &&
+               recorder->metadata.back().value(QStringLiteral("xesam:title")) == "long120.mpg";
+      },
+      5000));
+  const std::map<QString, qlonglong> lengthsUs = {{"m1_25fps.mpg", 4000000}, {"long120.mpg", 120000000}};
+  for (const QVariantMap& metadata : recorder->metadata) {
+    const QString title = metadata.value(QStringLiteral("xesam:title")).toString();
+    SCOPED_TRACE(title.toStdString());
+    ASSERT_TRUE(lengthsUs.count(title));
+    EXPECT_NEAR(metadata.value(QStringLiteral("mpris:length")).toLongLong(), lengthsUs.at(title), 200000);
+  }
   EXPECT_TRUE(errors.isEmpty()) << Shown();
 }
 

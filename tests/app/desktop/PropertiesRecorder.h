@@ -1,7 +1,7 @@
 #pragma once
 // Records the PropertiesChanged signals of the player's MPRIS object: for each,
 // the names of the changed properties, and the last value seen of each; and
-// the positions its Seeked signals announced.
+// the positions its Seeked signals announced; every Metadata announced.
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -24,6 +24,8 @@ class PropertiesRecorder : public QObject {
 
   QList<QStringList> changes;
   QVariantMap last;
+  // Every Metadata announced, in order.
+  QList<QVariantMap> metadata;
   // Microseconds.
   QList<qlonglong> seeked;
 
@@ -32,6 +34,10 @@ class PropertiesRecorder : public QObject {
     if (interface != QLatin1String("org.mpris.MediaPlayer2.Player")) return;
     changes.push_back(changed.keys());
     for (auto it = changed.begin(); it != changed.end(); ++it) last.insert(it.key(), it.value());
+    if (changed.contains(QStringLiteral("Metadata"))) {
+      metadata.push_back(
+          qdbus_cast<QVariantMap>(changed.value(QStringLiteral("Metadata")).value<QDBusArgument>()));
+    }
   }
   void RecordSeek(qlonglong positionUs) { seeked.push_back(positionUs); }
 };

@@ -6,10 +6,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <string>
+#include <vector>
 
+#include "app/desktop/SaverProgram.h"
 #include "app/desktop/XScreenSaver.h"
 
 // After Qt: Xlib's macros clash with Qt's names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
 
@@ -73,6 +77,58 @@ TEST(XScreenSaverTest, SuspendedUntilLetGo) {
   saver.Suspend(true);
   XSync(server.Get(), False);
   EXPECT_FALSE(server.SaverOn());
+}
+
+// A saver program of its own (xscreensaver 6) as its command finds it: a
+// window of another client that carries its version, and the messages sent to it.
+class StandInSaverProgram {
+ public:
+  explicit StandInSaverProgram(const char* display) : display_(XOpenDisplay(display)) {
+    if (!display_) return;
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    const unsigned char version[] = "6.06";
+    XChangeProperty(display_, window_, XInternAtom(display_, "_SCREENSAVER_VERSION", False), XA_STRING, 8,
+                    PropModeReplace, version, 4);
+    XSync(display_, False);
+  }
+  ~StandInSaverProgram() {
+    if (display_) XCloseDisplay(display_);
+  }
+  // The commands received since last asked ("DEACTIVATE", ...).
+  std::vector<std::string> Commands() {
+    std::vector<std::string> commands;
+    XSync(display_, False);
+    XEvent event;
+    while (XCheckTypedWindowEvent(display_, window_, ClientMessage, &event)) {
+      if (event.xclient.message_type != XInternAtom(display_, "SCREENSAVER", False)) continue;
+      char* name = XGetAtomName(display_, static_cast<Atom>(event.xclient.data.l[0]));
+      commands.emplace_back(name ? name : "");
+      if (name) XFree(name);
+    }
+    return commands;
+  }
+
+ private:
+  Display* display_ = nullptr;
+  Window window_ = 0;
+};
+
+TEST(XScreenSaverTest, ASaverProgramIsToldOfActivityWhilePlayingOnly) {
+  XServer server;
+  if (!server.Installed()) GTEST_SKIP() << "no Xvfb";
+  ASSERT_NE(server.Get(), nullptr) << "Xvfb did not answer";
+  TSaverProgram program(server.Get());
+  EXPECT_FALSE(program.Deactivate());  // none runs yet
+  StandInSaverProgram saver(DisplayString(server.Get()));
+  const std::vector<std::string> once{"DEACTIVATE"};
+  program.KeepOff(true);  // playing starts: told at once
+  EXPECT_EQ(saver.Commands(), once);
+  program.KeepOff(true);  // the next tick: not yet again
+  EXPECT_TRUE(saver.Commands().empty());
+  program.KeepOff(false);  // paused: nothing
+  EXPECT_TRUE(saver.Commands().empty());
+  program.KeepOff(true);  // playing again: at once
+  EXPECT_EQ(saver.Commands(), once);
 }
 
 TEST(XScreenSaverTest, NothingWithoutX11) {
