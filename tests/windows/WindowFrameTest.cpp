@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QThread>
 
 #include "app/SpineFixture.h"
 #include "playlist/OpenForm.h"
@@ -109,6 +110,22 @@ TEST_F(WindowFrame, TheNormalVideoWindowsFrameIsOnTheScreenAtTheTopLeft) {
   EXPECT_EQ(frame, QRect(0, 0, 787, 476)) << Text(frame);
   // The title bar really is a title bar: the client area starts below it.
   EXPECT_GT(NormalScreenForm->geometry().top(), frame.top());
+}
+
+// However late the window manager tells the frame's size, the normal video
+// window comes up with the same outer size: each round is a new window shown
+// as the update tick shows it at a load, the program then busy for a while
+// or not (a load of the next movie), so that the window manager's answers
+// come one by one or all at once.
+TEST_F(WindowFrame, TheNormalVideoWindowsOuterSizeIsTheSameAtEveryShow) {
+  for (int round = 0; round < 50; ++round) {
+    delete NormalScreenForm;
+    NormalScreenForm = new TNormalScreenForm;
+    ShowBehindTheTools(NormalScreenForm);
+    QThread::msleep(static_cast<unsigned long>(round % 4 * 50));
+    const QRect frame = SettledFrame(NormalScreenForm);
+    EXPECT_EQ(frame.size(), QSize(787, 476)) << "round " << round << ": " << Text(frame);
+  }
 }
 
 // The play list opens where it leaves the main window's title bar (with its
