@@ -452,6 +452,7 @@ void MediaEngine::Open(const QString& fileName) {
 }
 
 void MediaEngine::MeasureLength(const QByteArray& path, BusyCursor& busy, double secondsLeft) {
+  if (secondsLeft <= 0) return;  // the load used all its time: the estimate stands
   struct Measurement {
     QByteArray path;
     std::atomic<bool> cancel{false};
@@ -465,7 +466,6 @@ void MediaEngine::MeasureLength(const QByteArray& path, BusyCursor& busy, double
     measurement->result.set_value(filelength::MeasureEstimatedLength(measurement->path, measurement->cancel));
   }).detach();
   const bool done =
-      secondsLeft > 0 &&
       WaitUntil([&length] { return length.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
                 secondsLeft, busy);
   if (!done) {

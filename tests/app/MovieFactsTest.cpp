@@ -70,6 +70,34 @@ TEST_F(MovieFactsTest, ReadOutsAtLoadFollowTheRulesWithTheFramesTheFileHolds) {
   EXPECT_TRUE(errors.isEmpty()) << Shown();
 }
 
+// The read-out gives the pixels as stored; the picture on the screen keeps
+// the shape they are meant to be seen in.
+TEST_F(MovieFactsTest, AWidePictureKeepsItsShapeWhileResolutionReadsItsPixels) {
+  const QString path = clips::Path(QStringLiteral("wide169.mpg"));
+  List({path});
+  NormalScreenForm->show();
+  Play(path);
+  MainForm->mnPause->trigger();
+  EXPECT_EQ(MainForm->lbResolution->text(), "720x576");
+  // What is not black of the window is the picture.
+  QRect picture;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&picture] {
+        const QImage image = NormalScreenForm->grab().toImage();
+        picture = QRect();
+        for (int y = 0; y < image.height(); ++y) {
+          for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 24) picture |= QRect(x, y, 1, 1);
+          }
+        }
+        return !picture.isEmpty();
+      },
+      3000));
+  EXPECT_NEAR(static_cast<double>(picture.width()) / picture.height(), 16.0 / 9.0, 0.03)
+      << picture.width() << "x" << picture.height();
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+}
+
 // Frames far beyond what the engine estimated at load, and frames counted
 // from the first picture where the sound starts earlier.
 TEST_F(MovieFactsTest, JumpToFrameShowsThatPicture) {
