@@ -128,6 +128,20 @@ TEST_F(WindowFrame, TheNormalVideoWindowsOuterSizeIsTheSameAtEveryShow) {
   }
 }
 
+// A frame told after the window was placed, with no move and no new size
+// (as a window manager that frames a window late does): the window fits its
+// outer size to it all the same. Here the test tells a taller title bar.
+TEST_F(WindowFrame, TheNormalVideoWindowFitsAFrameToldLate) {
+  SettledFrame(NormalScreenForm);
+  Display* display = XDisplay();
+  const long sides[4] = {1, 1, 30, 1};  // left, right, top, bottom
+  XChangeProperty(display, NormalScreenForm->winId(), XInternAtom(display, "_NET_FRAME_EXTENTS", False),
+                  XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(sides), 4);
+  XSync(display, False);
+  EXPECT_TRUE(QTest::qWaitFor([] { return NormalScreenForm->size() == QSize(785, 445); }, 2000))
+      << NormalScreenForm->width() << "x" << NormalScreenForm->height();
+}
+
 // The play list opens where it leaves the main window's title bar (with its
 // close box) uncovered, and the main window keeps its place.
 TEST_F(WindowFrame, ThePlayListLeavesTheMainWindowsTitleBarUncovered) {
