@@ -13,10 +13,11 @@ namespace filelength {
 
 namespace {
 
-// An AVI file's index, when present, covers the file to its last frames; a
-// file cut off before its index is read with the few entries its header
-// names, far from its end.
+// An AVI file's index, when present, names frames up to the file's end, less
+// the index itself (16 bytes an entry); a file cut off before its index is
+// read with the few entries its header names, far from its end.
 constexpr double kIndexedShare = 0.9;
+constexpr int64_t kIndexEntryBytes = 16;
 
 int Interrupted(void* cancel) { return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0; }
 
@@ -25,23 +26,33 @@ struct CloseInput {
 };
 using Input = std::unique_ptr<AVFormatContext, CloseInput>;
 
-// The position in the file that the last entry of any stream's index names.
+// How far into the file the index reaches, the index's own size included.
 int64_t IndexedUpTo(const AVFormatContext& input) {
   int64_t last = 0;
+  int64_t entries = 0;
   for (unsigned i = 0; i < input.nb_streams; ++i) {
     const int count = avformat_index_get_entries_count(input.streams[i]);
-    if (count > 0) last = std::max(last, avformat_index_get_entry(input.streams[i], count - 1)->pos);
+    if (count <= 0) continue;
+    const AVIndexEntry* entry = avformat_index_get_entry(input.streams[i], count - 1);
+    last = std::max(last, entry->pos + entry->size);
+    entries += count;
   }
-  return last;
+  return last + entries * kIndexEntryBytes;
+}
+
+bool IsAvi(const AVFormatContext& input) { return std::string_view(input.iformat->name) == "avi"; }
+
+// Read with the header, before any stream is looked into.
+bool IndexCoversFile(const AVFormatContext& input) {
+  const int64_t size = avio_size(input.pb);
+  return size > 0 && static_cast<double>(IndexedUpTo(input)) >= kIndexedShare * static_cast<double>(size);
 }
 
 bool LengthIsEstimated(const AVFormatContext& input) {
   if (input.duration == AV_NOPTS_VALUE || input.duration_estimation_method == AVFMT_DURATION_FROM_BITRATE) {
     return true;
   }
-  if (std::string_view(input.iformat->name) != "avi") return false;
-  const int64_t size = avio_size(input.pb);
-  return size > 0 && static_cast<double>(IndexedUpTo(input)) < kIndexedShare * static_cast<double>(size);
+  return IsAvi(input) && !IndexCoversFile(input);
 }
 
 }  // namespace
@@ -57,6 +68,8 @@ std::optional<double> MeasureEstimatedLength(const QByteArray& path, const std::
   av_dict_free(&options);
   if (opened < 0) return std::nullopt;  // the context was freed
   const Input input(opening);
+  // An indexed AVI file, the common case, is settled without reading further.
+  if (IsAvi(*input) && IndexCoversFile(*input)) return std::nullopt;
   if (avformat_find_stream_info(input.get(), nullptr) < 0 || cancel.load()) return std::nullopt;
   if (!LengthIsEstimated(*input)) return std::nullopt;
 
