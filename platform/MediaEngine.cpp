@@ -545,7 +545,11 @@ int64_t MediaEngine::PositionMs() const {
   const int64_t length = LengthMs();
   // At the end the engine's clock runs a little past or short of the length;
   // the control reports the length itself, so that the two meet.
-  if (eof_ || atEnd_) return length;
+  if (atEnd_) return length;
+  // A seek to the last frame may leave the engine at its end: the position is
+  // that frame's while the movie stands there.
+  if (pinnedMs_ && paused_) return *pinnedMs_;
+  if (eof_) return length;
   if (pinnedMs_) return *pinnedMs_;
   const auto ms = static_cast<int64_t>(std::floor(SinceFirstPicture(timePos_) * 1000.0 + 1e-6));
   return std::clamp<int64_t>(ms, 0, length);
@@ -553,7 +557,9 @@ int64_t MediaEngine::PositionMs() const {
 
 double MediaEngine::PositionSeconds() const {
   const int64_t length = LengthMs();
-  if (eof_ || atEnd_) return static_cast<double>(length) / 1000.0;
+  if (atEnd_) return static_cast<double>(length) / 1000.0;
+  if (pinnedMs_ && paused_) return static_cast<double>(*pinnedMs_) / 1000.0;
+  if (eof_) return static_cast<double>(length) / 1000.0;
   if (pinnedMs_) return static_cast<double>(*pinnedMs_) / 1000.0;
   return std::clamp(SinceFirstPicture(timePos_), 0.0, static_cast<double>(length) / 1000.0);
 }
@@ -568,6 +574,9 @@ TMPModes MediaEngine::Mode() const {
 void MediaEngine::Play() {
   RequireOpen();
   if (PositionMs() >= LengthMs()) Seek(0);
+  // Played from the last frame with the engine at its end: the movie has
+  // ended, and the position reads its length.
+  if (eof_) pinnedMs_.reset();
   SetFlag("pause", false);
   paused_ = false;
   stopped_ = false;

@@ -87,6 +87,10 @@ class MediaEngine : public QObject {
   // is open for a measuring one (tests read it).
   bool Running() const { return handle_ != nullptr; }
 
+  // Whether the engine stands at the movie's end, where its clock may read
+  // the sound's end rather than the frame shown (tests read it).
+  bool EngineAtEnd() const { return eof_; }
+
   // Extra seeks made because the engine landed late (tests read it).
   int LateSeekRetries() const { return lateSeekRetries_; }
 
