@@ -50,6 +50,9 @@ class TMainPlayerWindow final : public IPlayerWindow {
       ShowBehindTheTools(NormalScreenForm);
     }
   }
+  bool PictureHidden() const override {
+    return !form_.mnFullScreen->isChecked() && !NormalScreenForm->isVisible();
+  }
   int ListEntries() const override { return OpenForm->flbVideoFiles->Count(); }
   void PlayNext() override { OpenForm->PlayNext(); }
   void PlayPrevious() override { OpenForm->PlayPrevious(); }

@@ -31,7 +31,7 @@ void TMainForm::ShowTotalTime() {
 void TMainForm::ShowCurrentFrame() {
   Label2->setText(QStringLiteral("Current Frame:"));
   CurPosition = mpVideoPlayer->Position();
-  lbCurrent->setText(QString::number(FrameNumberOfMs(CurPosition, mpVideoPlayer->FrameRate(), MsPerFrame)));
+  lbCurrent->setText(QString::number(CurrentFrameNumber(*mpVideoPlayer, CurPosition, MsPerFrame)));
   pbProgress->setValue(CurPosition);
 }
 

@@ -14,9 +14,11 @@
 #include <thread>
 
 #include "platform/BusyCursor.h"
+#include "platform/FileLength.h"
 #include "platform/MpvHandle.h"
 #include "platform/VideoRenderer.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FrameMath.h"
 
 namespace {
 
@@ -34,6 +36,14 @@ constexpr double kStopDeadlineSeconds = 0.5;
 constexpr auto kDestroyDeadline = std::chrono::seconds(1);
 constexpr double kSeekDeadlineSeconds = 5.0;
 constexpr int kMaxLateSeekRetries = 4;
+
+// The containers whose length the engine may only estimate: raw video
+// streams and AVI files, whose index may be missing.
+bool LengthMayBeEstimated(const QString& format) {
+  static const QStringList kFormats = {QStringLiteral("mpegvideo"), QStringLiteral("m4v"),
+                                       QStringLiteral("h264"), QStringLiteral("hevc"), QStringLiteral("avi")};
+  return kFormats.contains(format);
+}
 
 // A seek given up on may still land later: the position may jump all the same.
 bool MayHaveJumped(MediaEngine::SeekResult result) {
@@ -259,7 +269,8 @@ void MediaEngine::HandleEvent(const mpv_event& event) {
           }
           break;
         case kDuration:
-          if (isDouble && open_) duration_ = *static_cast<double*>(property->data);
+          // A measured length stands; the engine's estimate moves as it reads on.
+          if (isDouble && open_ && !measured_) duration_ = *static_cast<double*>(property->data);
           break;
         case kEofReached: eof_ = isFlag && *static_cast<int*>(property->data) != 0; break;
         case kPause:
@@ -380,6 +391,8 @@ void MediaEngine::Open(const QString& fileName) {
                               .arg(path, MpvErrorText(refused)));
   }
   BusyCursor busy;
+  QElapsedTimer loading;
+  loading.start();
   load_ = std::make_unique<LoadWatch>();
   const bool finished =
       WaitUntil([this] { return load_->restarted || load_->ended; }, openDeadlineSeconds_, busy);
@@ -404,9 +417,18 @@ void MediaEngine::Open(const QString& fileName) {
 
   path_ = path;
   duration_ = std::max(0.0, GetDouble("duration").value_or(0));
+  measured_ = false;
+  // Frame 0 is the first picture and position 0 stands at it, whatever the
+  // container's start (sound may begin before the picture).
   firstPts_ = timePos_ = std::max(0.0, GetDouble("time-pos").value_or(0));
-  const auto width = GetInt("dwidth");
-  const auto height = GetInt("dheight");
+  const QString format = QString::fromUtf8(GetString("file-format"));
+  if (LengthMayBeEstimated(format)) {
+    MeasureLength(encoded, busy, openDeadlineSeconds_ - static_cast<double>(loading.elapsed()) / 1000.0);
+  }
+  // The movie's size in pixels as coded; the picture is drawn in its display
+  // shape (pixel aspect applied) all the same.
+  const auto width = GetInt("width");
+  const auto height = GetInt("height");
   const bool hasVideo = width && height && *width > 0 && *height > 0;
   pictureSize_ = hasVideo ? QSize(static_cast<int>(*width), static_cast<int>(*height)) : QSize();
   frameRate_ = 0;
@@ -416,7 +438,6 @@ void MediaEngine::Open(const QString& fileName) {
   }
   // MPEG streams have no index: their demuxer lands up to a keyframe interval
   // late unless it backs off first. Indexed containers land exactly without.
-  const QString format = QString::fromUtf8(GetString("file-format"));
   demuxerOffset_ = format.contains(QLatin1String("mpeg")) ? 1.0 : 0.0;
   mpv_set_property_string(handle_->get(), "hr-seek-demuxer-offset",
                           QByteArray::number(demuxerOffset_, 'f', 3).constData());
@@ -428,6 +449,34 @@ void MediaEngine::Open(const QString& fileName) {
   pinnedMs_ = 0;
   open_ = true;
   if (renderer_) renderer_->SetHasPicture(hasVideo);
+}
+
+void MediaEngine::MeasureLength(const QByteArray& path, BusyCursor& busy, double secondsLeft) {
+  if (secondsLeft <= 0) return;  // the load used all its time: the estimate stands
+  struct Measurement {
+    QByteArray path;
+    std::atomic<bool> cancel{false};
+    std::promise<std::optional<double>> result;
+  };
+  auto measurement = std::make_shared<Measurement>();
+  measurement->path = path;
+  std::future<std::optional<double>> length = measurement->result.get_future();
+  // The reading may outlive this call when it is given up: it owns what it reads.
+  std::thread([measurement] {
+    measurement->result.set_value(filelength::MeasureEstimatedLength(measurement->path, measurement->cancel));
+  }).detach();
+  const bool done =
+      WaitUntil([&length] { return length.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                secondsLeft, busy);
+  if (!done) {
+    // Too slow to read whole: the engine's estimate stands.
+    measurement->cancel.store(true);
+    return;
+  }
+  if (const std::optional<double> seconds = length.get()) {
+    duration_ = firstPts_ + *seconds;
+    measured_ = true;
+  }
 }
 
 QString MediaEngine::OpenFailure(const QString& path, int code, bool afterLoad) const {
@@ -473,31 +522,46 @@ void MediaEngine::Close() {
   if (options_.probe) Shutdown();
 }
 
-int64_t MediaEngine::LengthMs() const {
+double MediaEngine::SinceFirstPicture(double engineSeconds) const {
+  // To the microsecond: both times come from the same clock ticks, and their
+  // difference must not fall a hair short of a whole millisecond.
+  return std::round((engineSeconds - firstPts_) * 1e6) / 1e6;
+}
+
+double MediaEngine::LengthSeconds() const {
   RequireOpen();
-  return static_cast<int64_t>(std::floor(duration_ * 1000.0 + 1e-6));
+  return std::max(0.0, SinceFirstPicture(duration_));
+}
+
+int64_t MediaEngine::LengthMs() const {
+  return static_cast<int64_t>(std::floor(LengthSeconds() * 1000.0 + 1e-6));
 }
 
 int64_t MediaEngine::FrameCount() const {
-  RequireOpen();
-  return frameRate_ > 0 ? std::llround(duration_ * frameRate_) : 0;
+  return frameRate_ > 0 ? frames::FrameOfSeconds(LengthSeconds(), frameRate_) : 0;
 }
 
 int64_t MediaEngine::PositionMs() const {
   const int64_t length = LengthMs();
   // At the end the engine's clock runs a little past or short of the length;
   // the control reports the length itself, so that the two meet.
-  if (eof_ || atEnd_) return length;
+  if (atEnd_) return length;
+  // A seek to the last frame may leave the engine at its end: the position is
+  // that frame's while the movie stands there.
+  if (pinnedMs_ && paused_) return *pinnedMs_;
+  if (eof_) return length;
   if (pinnedMs_) return *pinnedMs_;
-  const auto ms = static_cast<int64_t>(std::floor(timePos_ * 1000.0 + 1e-6));
+  const auto ms = static_cast<int64_t>(std::floor(SinceFirstPicture(timePos_) * 1000.0 + 1e-6));
   return std::clamp<int64_t>(ms, 0, length);
 }
 
 double MediaEngine::PositionSeconds() const {
   const int64_t length = LengthMs();
-  if (eof_ || atEnd_) return static_cast<double>(length) / 1000.0;
+  if (atEnd_) return static_cast<double>(length) / 1000.0;
+  if (pinnedMs_ && paused_) return static_cast<double>(*pinnedMs_) / 1000.0;
+  if (eof_) return static_cast<double>(length) / 1000.0;
   if (pinnedMs_) return static_cast<double>(*pinnedMs_) / 1000.0;
-  return std::clamp(timePos_, 0.0, static_cast<double>(length) / 1000.0);
+  return std::clamp(SinceFirstPicture(timePos_), 0.0, static_cast<double>(length) / 1000.0);
 }
 
 TMPModes MediaEngine::Mode() const {
@@ -510,6 +574,9 @@ TMPModes MediaEngine::Mode() const {
 void MediaEngine::Play() {
   RequireOpen();
   if (PositionMs() >= LengthMs()) Seek(0);
+  // Played from the last frame with the engine at its end: the movie has
+  // ended, and the position reads its length.
+  if (eof_) pinnedMs_.reset();
   SetFlag("pause", false);
   paused_ = false;
   stopped_ = false;
@@ -540,9 +607,9 @@ void MediaEngine::Stop() {
 
 double MediaEngine::FrameStart(int64_t ms) const {
   const double seconds = static_cast<double>(ms) / 1000.0;
-  if (!(frameRate_ > 0)) return seconds;
+  if (!(frameRate_ > 0)) return firstPts_ + seconds;
   const int64_t last = std::max<int64_t>(0, FrameCount() - 1);
-  const auto frame = static_cast<int64_t>(std::floor((seconds - firstPts_) * frameRate_ + 1e-6));
+  const auto frame = static_cast<int64_t>(std::floor(seconds * frameRate_ + 1e-6));
   return firstPts_ + static_cast<double>(std::clamp<int64_t>(frame, 0, last)) / frameRate_;
 }
 

@@ -60,16 +60,19 @@ class MediaEngine : public QObject {
   // The same in seconds, unrounded while the movie plays.
   double PositionSeconds() const;
   int64_t LengthMs() const;
+  // The same in seconds, unrounded: from the first picture to the end.
+  double LengthSeconds() const;
   double FrameRate() const { return frameRate_; }
   int64_t FrameCount() const;
-  // The picture's display size (pixel aspect applied); empty without video.
+  // The movie's coded size in pixels (before any pixel aspect); empty without video.
   QSize PictureSize() const { return pictureSize_; }
   TMPModes Mode() const;
 
   VideoRenderer* Renderer() const { return renderer_.get(); }
 
-  // The engine's own clock, unclamped (tests check where a seek landed).
-  double EngineSeconds() const { return GetDouble("time-pos").value_or(-1); }
+  // The engine's own clock from the first picture, unclamped (tests check
+  // where a seek landed).
+  double EngineSeconds() const { return SinceFirstPicture(GetDouble("time-pos").value_or(firstPts_ - 1)); }
 
   // Frames the engine dropped at the output and in the decoder, and frames it
   // showed late, since the movie was opened (benchmarks read them).
@@ -83,6 +86,10 @@ class MediaEngine : public QObject {
   // Whether the engine runs: always for a playing engine, only while a movie
   // is open for a measuring one (tests read it).
   bool Running() const { return handle_ != nullptr; }
+
+  // Whether the engine stands at the movie's end, where its clock may read
+  // the sound's end rather than the frame shown (tests read it).
+  bool EngineAtEnd() const { return eof_; }
 
   // Extra seeks made because the engine landed late (tests read it).
   int LateSeekRetries() const { return lateSeekRetries_; }
@@ -130,6 +137,11 @@ class MediaEngine : public QObject {
   // Seek without the Jumped notice.
   SeekResult SeekQuietly(int64_t ms);
   double FrameStart(int64_t ms) const;
+  // A time of the engine's clock as seconds from the first picture.
+  double SinceFirstPicture(double engineSeconds) const;
+  // Reads the whole file for its length, on a thread of its own, when the
+  // engine only estimates it; gives up when `secondsLeft` have passed.
+  void MeasureLength(const QByteArray& path, BusyCursor& busy, double secondsLeft);
   QString OpenFailure(const QString& path, int code, bool afterLoad) const;
 
   Options options_;
@@ -144,7 +156,10 @@ class MediaEngine : public QObject {
   bool stuck_ = false;
   int64_t entryId_ = -1;
   QString path_;
+  // In the engine's time, like timePos_; the movie's own start is firstPts_.
   double duration_ = 0;
+  // The length was read from the whole file: the engine's estimate is ignored.
+  bool measured_ = false;
   double timePos_ = 0;
   double firstPts_ = 0;
   double frameRate_ = 0;

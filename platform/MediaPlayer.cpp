@@ -105,6 +105,8 @@ int32_t TMediaPlayer::Position() const {
 
 double TMediaPlayer::PositionSeconds() const { return engine_->PositionSeconds(); }
 
+double TMediaPlayer::LengthSeconds() const { return engine_->LengthSeconds(); }
+
 int32_t TMediaPlayer::Length() const {
   if (timeFormat_ == TMPTimeFormats::tfFrames) return To32(engine_->FrameCount());
   return To32(engine_->LengthMs());

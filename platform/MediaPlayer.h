@@ -45,6 +45,7 @@ class TMediaPlayer : public QWidget, public IMediaPlayer {
   void SeekToEnd() override;
   int32_t Position() const override;
   double PositionSeconds() const override;
+  double LengthSeconds() const override;
   int32_t Length() const override;
   TMPModes Mode() const override;
   TMPTimeFormats TimeFormat() const override;

@@ -19,7 +19,7 @@ jack_dev_package() {
 BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libmpv-dev libuchardet-dev libxss-dev qt6-translations-l10n
+  libmpv-dev libavformat-dev libavcodec-dev libavutil-dev libuchardet-dev libxss-dev qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk fonts-tlwg-loma fonts-noto-color-emoji
   "$(jack_dev_package)"
 )

@@ -16,6 +16,10 @@ namespace {
 // The window's place and outer size, frame and title bar included: it ends
 // just above the main window.
 constexpr QRect kOuter(0, -1, 787, 476);
+// How often and how long the frame is looked at after a show: window managers
+// announce it within a few hundred milliseconds, later on a loaded machine.
+constexpr int kFrameLookMs = 20;
+constexpr int kFrameLooks = 150;
 }  // namespace
 
 TNormalScreenForm::TNormalScreenForm(QWidget* parent)
@@ -28,6 +32,8 @@ TNormalScreenForm::TNormalScreenForm(QWidget* parent)
   move(kOuter.topLeft());
   resize(kOuter.size());
   fitted_ = size();
+  frameWatch_.setInterval(kFrameLookMs);
+  connect(&frameWatch_, &QTimer::timeout, this, &TNormalScreenForm::WatchFrame);
   new TSubtitleLayer(this, MainForm ? MainForm->mpVideoPlayer : nullptr);
 }
 
@@ -41,9 +47,12 @@ void TNormalScreenForm::FormCanResize(int newWidth, int newHeight, bool& resize)
 }
 
 void TNormalScreenForm::FitOuterSize() {
-  // Only while nobody else has sized the window: the user's size stays.
+  // Only while nobody else has sized the window: the user's size stays. A
+  // client as large as the whole outer size is the window as created, or the
+  // window manager's late answer to that first request.
+  const bool ours = size() == fitted_ || size() == kOuter.size();
   const bool maximized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-  if (size() != fitted_ || !windowHandle() || maximized) return;
+  if (!ours || !windowHandle() || maximized) return;
   const QSize client = kOuter.size().shrunkBy(windowHandle()->frameMargins());
   fitted_ = client;
   if (client != size()) resize(client);
@@ -52,6 +61,13 @@ void TNormalScreenForm::FitOuterSize() {
 void TNormalScreenForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FitOuterSize();
+  frameLooks_ = 0;
+  frameWatch_.start();
+}
+
+void TNormalScreenForm::WatchFrame() {
+  FitOuterSize();
+  if (++frameLooks_ >= kFrameLooks || !isVisible()) frameWatch_.stop();
 }
 
 void TNormalScreenForm::moveEvent(QMoveEvent* event) {

@@ -4,6 +4,7 @@
 // opens with an outer size (frame included) of 787 x 476 at (0, -1); the
 // client area is what the desktop's frame leaves of that.
 
+#include <QTimer>
 #include <QWidget>
 
 class TNormalScreenForm : public QWidget {
@@ -28,8 +29,15 @@ class TNormalScreenForm : public QWidget {
   // Gives the client area the size that makes the outer size 787 x 476.
   void FitOuterSize();
 
+  // The window manager frames a shown window a moment later, and tells the
+  // frame's size later still, with no event that reaches the window: for a
+  // while after each show the frame is looked at again.
+  void WatchFrame();
+
   bool pressed_ = false;
   QSize fitted_;  // the client size last given by FitOuterSize
+  QTimer frameWatch_;
+  int frameLooks_ = 0;
 };
 
 extern TNormalScreenForm* NormalScreenForm;

@@ -110,7 +110,9 @@ void TPlayerCommands::Tick() {
   try {
     const int32_t position = window_.ShowPositionAndLength();
     // The player reports the length itself at the end of a movie.
-    if (player_.Length() == position) AdvanceAtEnd();
+    // A movie that ended before its window came up (a clip shorter than one
+    // tick) shows its last picture until the next tick first.
+    if (player_.Length() == position && !window_.PictureHidden()) AdvanceAtEnd();
     if (const auto status = TickStatus(player_)) window_.SetStatus(*status);
     window_.KeepNormalWindowShown();
   } catch (...) {

@@ -36,6 +36,9 @@ class IPlayerWindow {
   virtual void Jumped() = 0;
   // The normal window comes back unless the picture is on the full screen.
   virtual void KeepNormalWindowShown() = 0;
+  // The picture is nowhere on screen: the normal window is hidden and the
+  // full screen is off.
+  virtual bool PictureHidden() const = 0;
 
   // The play list: its number of entries, loading its next or previous movie
   // (which starts it, or raises when the movie cannot be loaded), and showing

@@ -55,12 +55,24 @@ int64_t FrameNumberOfMs(int32_t ms, double frameRate, int32_t msPerFrame) {
   return Div32(ms, msPerFrame);
 }
 
+int64_t TotalFrameNumber(const IMediaPlayer& player, int32_t msPerFrame) {
+  if (msPerFrame == 0) return 0;
+  const double rate = player.FrameRate();
+  if (rate > 0) return frames::FrameOfSeconds(player.LengthSeconds(), rate);
+  return Div32(player.Length(), msPerFrame);
+}
+
+int64_t CurrentFrameNumber(const IMediaPlayer& player, int32_t ms, int32_t msPerFrame) {
+  if (ms >= player.Length()) return TotalFrameNumber(player, msPerFrame);
+  return FrameNumberOfMs(ms, player.FrameRate(), msPerFrame);
+}
+
 QString CurrentFrameText(const IMediaPlayer& player, int32_t msPerFrame) {
-  return QString::number(FrameNumberOfMs(player.Position(), player.FrameRate(), msPerFrame));
+  return QString::number(CurrentFrameNumber(player, player.Position(), msPerFrame));
 }
 
 QString TotalFramesText(const IMediaPlayer& player, int32_t msPerFrame) {
-  return QString::number(FrameNumberOfMs(player.Length(), player.FrameRate(), msPerFrame));
+  return QString::number(TotalFrameNumber(player, msPerFrame));
 }
 
 int32_t RoundHalfEven32(double value) {

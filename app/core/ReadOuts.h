@@ -32,6 +32,12 @@ QString TimeText(const IMediaPlayer& player, readouts::Which which, readouts::Pi
 // frames) gives frame 0; a movie whose frame rate is unknown (0) is counted in
 // whole milliseconds per frame, position div msPerFrame.
 int64_t FrameNumberOfMs(int32_t ms, double frameRate, int32_t msPerFrame);
+// The number of frames: the exact length (not cut to whole milliseconds) times
+// the frame rate, truncated.
+int64_t TotalFrameNumber(const IMediaPlayer& player, int32_t msPerFrame);
+// The frame number of a position `ms` of the player; at the end it is the
+// number of frames, as the position then equals the length.
+int64_t CurrentFrameNumber(const IMediaPlayer& player, int32_t ms, int32_t msPerFrame);
 QString CurrentFrameText(const IMediaPlayer& player, int32_t msPerFrame);
 QString TotalFramesText(const IMediaPlayer& player, int32_t msPerFrame);
 

@@ -52,6 +52,8 @@ class IMediaPlayer {
   // The position in seconds as exact as the engine knows it, not rounded to
   // whole milliseconds: the time of the frame on screen.
   virtual double PositionSeconds() const { return Position() / 1000.0; }
+  // The length in seconds likewise, not cut to whole milliseconds.
+  virtual double LengthSeconds() const { return Length() / 1000.0; }
 
   // The movie's exact frame rate (frames per second), 0 for a movie without video.
   virtual double FrameRate() const = 0;

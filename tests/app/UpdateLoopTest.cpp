@@ -54,6 +54,7 @@ TEST_F(PlaybackTest, AtTheEndTheOnlyMovieStartsAgainAndAnEmptyListLeavesItStoppe
   List({movie});
   Play(movie);
   TickByHand();
+  Tick();  // the first tick brings the video window up
   Player().Seek(Player().Length() - 300);
   Player().Play();
   ASSERT_TRUE(QTest::qWaitFor([this] { return Player().Position() == Player().Length(); }, 5000));

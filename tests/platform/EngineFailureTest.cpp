@@ -39,7 +39,7 @@ TEST(EngineFailure, ARefusedLoadFailsAtOnceWithTheEnginesReason) {
 
   EngineTestHooks::SetLoadArguments(player->Engine(), {});
   OpenClip(*player, path);
-  EXPECT_EQ(player->Length(), 4010);
+  EXPECT_EQ(player->Length(), 4000);
 }
 
 TEST(EngineFailure, ASeekNotFinishedInTimeIsAnErrorAndThePositionIsTheEngines) {
@@ -128,7 +128,7 @@ TEST(EngineFailure, EachStepOfTheStartThatFailsRaisesWhatFailed) {
   // Nothing of a failed start stays behind: a player starts and plays.
   auto player = MakeTestPlayer();
   OpenClip(*player, clips::Path(QStringLiteral("m1_25fps.mpg")));
-  EXPECT_EQ(player->Length(), 4010);
+  EXPECT_EQ(player->Length(), 4000);
 }
 
 }  // namespace

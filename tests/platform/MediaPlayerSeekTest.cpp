@@ -34,6 +34,12 @@ void ExpectExactLandings(TMediaPlayer& player, const std::vector<int>& targets) 
     EXPECT_EQ(player.Mode(), TMPModes::mpStopped);
     const double landed = player.Engine().EngineSeconds();
     const double wanted = target / 1000.0;
+    if (player.Engine().EngineAtEnd()) {
+      // The engine stands at its end, its clock at the sound's end: only the
+      // last frame may take it there, where it holds that frame on screen.
+      EXPECT_GT(wanted + frame + 1e-3, player.Length() / 1000.0);
+      continue;
+    }
     EXPECT_LT(landed - 1e-3, std::max(wanted, frame));
     EXPECT_GT(landed + frame + 1e-3, wanted);
   }

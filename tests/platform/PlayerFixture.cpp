@@ -37,9 +37,10 @@ double ParseRate(const QString& text) {
 
 ProbeFacts Probe(const QString& path) {
   QProcess ffprobe;
-  ffprobe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                            "stream=width,height,r_frame_rate:format=duration", "-of",
-                                            "default=noprint_wrappers=1", path});
+  ffprobe.start(QStringLiteral("ffprobe"),
+                {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                 "stream=width,height,r_frame_rate,nb_read_frames:format=duration", "-of",
+                 "default=noprint_wrappers=1", path});
   ffprobe.waitForFinished(10000);
   ProbeFacts facts;
   const QString output = QString::fromUtf8(ffprobe.readAllStandardOutput());
@@ -50,6 +51,7 @@ ProbeFacts Probe(const QString& path) {
     if (key == QLatin1String("height")) facts.height = value.toInt();
     if (key == QLatin1String("r_frame_rate")) facts.frameRate = ParseRate(value);
     if (key == QLatin1String("duration")) facts.durationSeconds = value.toDouble();
+    if (key == QLatin1String("nb_read_frames")) facts.frames = value.toInt();
   }
   return facts;
 }

@@ -22,5 +22,6 @@ struct ProbeFacts {
   double frameRate = 0;
   int width = 0;
   int height = 0;
+  int frames = 0;  // the video frames it decodes
 };
 ProbeFacts Probe(const QString& path);

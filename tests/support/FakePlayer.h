@@ -32,6 +32,7 @@ class FakePlayer : public IMediaPlayer {
   int32_t position = 0;
   std::optional<double> seconds;  // the exact position; else position's milliseconds
   int32_t lengthMs = 0;
+  std::optional<double> lengthSeconds;  // the exact length; else lengthMs's milliseconds
   int32_t lengthFrames = 0;
   double frameRate = 25.0;
   TMPModes mode = TMPModes::mpStopped;
@@ -82,6 +83,10 @@ class FakePlayer : public IMediaPlayer {
   double PositionSeconds() const override {
     RequireOpen();
     return seconds.value_or(position / 1000.0);
+  }
+  double LengthSeconds() const override {
+    RequireOpen();
+    return lengthSeconds.value_or(lengthMs / 1000.0);
   }
   int32_t Length() const override {
     RequireOpen();

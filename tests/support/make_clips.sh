@@ -2,7 +2,7 @@
 # Makes the test clips in the folder given (once: a stamp marks a finished set).
 set -euo pipefail
 dir=$1
-version=4
+version=9
 [ -f "$dir/.stamp" ] && [ "$(cat "$dir/.stamp")" = "$version" ] && exit 0
 mkdir -p "$dir"
 cd "$dir"
@@ -36,6 +36,33 @@ clip -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=10" -f lavfi -i "$(ton
 # 50 fps, each frame's grey telling its number modulo 50 (luma 16 + 4 n).
 clip -f lavfi -i "color=c=gray:s=320x240:r=50:d=8,geq=lum='16+mod(N\,50)*4':cb=128:cr=128" \
    -f lavfi -i "$(tone 8)" -c:v mpeg2video -q:v 2 -c:a mp2 -f vob frames50.mpg
+
+# Movies whose length the engine can only estimate at load, each frame's grey
+# telling its number modulo 50: a raw MPEG-2 video stream named .mpg (10 s,
+# 300 frames), and an MJPEG AVI recording cut off before its index, whose
+# header counts only the first second (as a camera's written at the start).
+luma() { echo "color=c=gray:s=320x240:r=$1:d=$2,geq=lum='16+mod(N\\,50)*4':cb=128:cr=128"; }
+clip -f lavfi -i "$(luma 30 10)" -c:v mpeg2video -q:v 2 -f mpeg2video raw_mpeg2.mpg
+cut_avi() {
+  ff -f lavfi -i "$(luma 20 12)" -f lavfi -i "$(tone 12)" -c:v mjpeg -q:v 4 -c:a pcm_s16le -ar 8000 cut.tmp.avi
+  local index
+  index=$(LC_ALL=C grep -obUa idx1 cut.tmp.avi | tail -n 1 | cut -d: -f1)
+  head -c $((index * 4 / 5)) cut.tmp.avi > cut_avi.avi
+  rm cut.tmp.avi
+  # Each count is a 32-bit little-endian number: the main header's frames,
+  # then each stream header's length (video 20 frames, sound 8 000 samples).
+  patch_count() { printf "$3" | dd of=cut_avi.avi bs=1 seek=$(($(LC_ALL=C grep -obUa "$1" cut_avi.avi | sed -n "$2p" | cut -d: -f1) + $4)) conv=notrunc status=none; }
+  patch_count avih 1 '\x14\x00\x00\x00' 24
+  patch_count strh 1 '\x14\x00\x00\x00' 40
+  patch_count strh 2 '\x40\x1f\x00\x00' 40
+}
+cut_avi & encoders+=($!)
+# A 16:9 broadcast picture of 720x576 pixels.
+clip -f lavfi -i "$(pattern 720x576 25 2)" -f lavfi -i "$(tone 2)" -c:v mpeg2video -aspect 16:9 -c:a mp2 \
+   -f vob wide169.mpg
+# A transport stream whose sound starts 0.84 s before its 61 pictures.
+clip -f lavfi -i "sine=frequency=440:duration=3.28:sample_rate=48000" -itsoffset 0.84 -f lavfi -i "$(luma 25 2.44)" \
+   -map 1:v -map 0:a -c:v mpeg2video -q:v 2 -c:a mp2 -f mpegts sound_first.mpg
 
 # A 2.5-hour movie of one tiny frame a second: long enough for the hour fields
 # and for products beyond 32 bits.

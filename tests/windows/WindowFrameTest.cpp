@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QThread>
 
 #include "app/SpineFixture.h"
 #include "platform/ScreenPlacement.h"
@@ -110,6 +111,36 @@ TEST_F(WindowFrame, TheNormalVideoWindowsFrameIsOnTheScreenAtTheTopLeft) {
   EXPECT_EQ(frame, QRect(0, 0, 787, 476)) << Text(frame);
   // The title bar really is a title bar: the client area starts below it.
   EXPECT_GT(NormalScreenForm->geometry().top(), frame.top());
+}
+
+// However late the window manager tells the frame's size, the normal video
+// window comes up with the same outer size: each round is a new window shown
+// as the update tick shows it at a load, the program then busy for a while
+// or not (a load of the next movie), so that the window manager's answers
+// come one by one or all at once.
+TEST_F(WindowFrame, TheNormalVideoWindowsOuterSizeIsTheSameAtEveryShow) {
+  for (int round = 0; round < 50; ++round) {
+    delete NormalScreenForm;
+    NormalScreenForm = new TNormalScreenForm;
+    ShowBehindTheTools(NormalScreenForm);
+    QThread::msleep(static_cast<unsigned long>(round % 4 * 50));
+    const QRect frame = SettledFrame(NormalScreenForm);
+    EXPECT_EQ(frame.size(), QSize(787, 476)) << "round " << round << ": " << Text(frame);
+  }
+}
+
+// A frame told after the window was placed, with no move and no new size
+// (as a window manager that frames a window late does): the window fits its
+// outer size to it all the same. Here the test tells a taller title bar.
+TEST_F(WindowFrame, TheNormalVideoWindowFitsAFrameToldLate) {
+  SettledFrame(NormalScreenForm);
+  Display* display = XDisplay();
+  const long sides[4] = {1, 1, 30, 1};  // left, right, top, bottom
+  XChangeProperty(display, NormalScreenForm->winId(), XInternAtom(display, "_NET_FRAME_EXTENTS", False),
+                  XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(sides), 4);
+  XSync(display, False);
+  EXPECT_TRUE(QTest::qWaitFor([] { return NormalScreenForm->size() == QSize(785, 445); }, 2000))
+      << NormalScreenForm->width() << "x" << NormalScreenForm->height();
 }
 
 // The play list opens where it leaves the main window's title bar (with its

@@ -72,6 +72,7 @@ class FakeWindow : public IPlayerWindow {
   FakeWindow(QStringList& trace, FakePlayer& player) : trace_(trace), player_(player) {}
 
   int entries = 3;
+  bool pictureHidden = false;
   std::function<void()> next = [] {};
   std::function<void()> previous = [] {};
   QStringList shownErrors;
@@ -89,7 +90,11 @@ class FakeWindow : public IPlayerWindow {
     player_.FakePlayer::SetEnabledButtons(NoMovieButtons);
   }
   void Jumped() override { trace_ << QStringLiteral("jumped"); }
-  void KeepNormalWindowShown() override { trace_ << QStringLiteral("normal window"); }
+  void KeepNormalWindowShown() override {
+    trace_ << QStringLiteral("normal window");
+    pictureHidden = false;
+  }
+  bool PictureHidden() const override { return pictureHidden; }
   int ListEntries() const override { return entries; }
   void PlayNext() override {
     trace_ << QStringLiteral("next");
@@ -377,6 +382,20 @@ TEST_F(PlayerCommandsTest, ATickAtTheEndPlaysTheNextMovie) {
   player.position = kLength - 1;
   commands.Tick();
   EXPECT_FALSE(trace.contains("next"));
+}
+
+// A clip that ended before its window came up (shorter than one tick) shows
+// its last picture for a tick before the next movie comes.
+TEST_F(PlayerCommandsTest, AMovieThatEndedUnseenIsShownForOneTickFirst) {
+  Enter(PlayingButtons);
+  player.position = kLength;
+  window.next = GoodLoad();
+  window.pictureHidden = true;
+  commands.Tick();
+  EXPECT_EQ(trace, (QStringList{"read-outs", "status Stopped", "normal window"}));
+  trace.clear();
+  commands.Tick();
+  EXPECT_EQ(trace, (QStringList{"read-outs", "next", "status Playing", "normal window"}));
 }
 
 // With the list emptied, the list loads nothing: the state stays Playing with

@@ -79,6 +79,20 @@ TEST(FrameTexts, FractionalRateUsesExactRateNotRoundedMsPerFrame) {
   EXPECT_EQ(TotalFramesText(player, 33), "1799");  // 60027 div 33 would give 1819
 }
 
+// 614 frames at 29.97 fps last 20.487133 s: cut to 20 487 ms first, they
+// would count 613. At the end the position equals the length: the same count.
+TEST(FrameTexts, TotalFramesCountFromTheExactLength) {
+  FakePlayer player;
+  player.frameRate = 30000.0 / 1001.0;
+  player.lengthSeconds = 614 * 1001.0 / 30000.0;
+  player.lengthMs = 20'487;
+  EXPECT_EQ(TotalFramesText(player, 33), "614");
+  player.position = 20'487;
+  EXPECT_EQ(CurrentFrameText(player, 33), "614");
+  player.position = 20'486;
+  EXPECT_EQ(CurrentFrameText(player, 33), "613");
+}
+
 TEST(FrameTexts, WithoutVideoCountsWholeMillisecondsPerFrame) {
   FakePlayer player;
   player.frameRate = 0;
