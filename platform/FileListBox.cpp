@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -64,6 +65,17 @@ void TFileListBox::Reread() {
   names_ = std::move(names);
 }
 
+void TFileListBox::TakeRename(const QString& from, const QString& to) {
+  clearSelection();
+  Remove(from);
+  const auto matches = [&to](const QString& pattern) {
+    return QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive).match(to).hasMatch();
+  };
+  const QStringList patterns = MaskPatterns(mask_);
+  if (!Contains(to) && std::any_of(patterns.cbegin(), patterns.cend(), matches)) Add(to);
+  clearSelection();
+}
+
 void TFileListBox::SetItemHeight(int pixels) {
   itemHeight_ = std::max(0, pixels);
   if (auto* d = dynamic_cast<FixedHeightDelegate*>(itemDelegate())) d->SetHeight(itemHeight_);
@@ -79,6 +91,10 @@ bool TFileListBox::Contains(const QString& name) const {
   // where the search ends.
   const auto at = std::lower_bound(names_.cbegin(), names_.cend(), name, FileNameComesBefore);
   return at != names_.cend() && *at == name;
+}
+
+int TFileListBox::IndexOf(const QString& name) const {
+  return static_cast<int>(SortedLastIndexOf(names_, name));
 }
 
 int TFileListBox::Add(const QString& name) {

@@ -28,27 +28,40 @@ class TDiskFiles : public IAddFileSystem {
 
 void Select(TFileListBox& list, const TAddSelection& selection) {
   if (!selection) return;
-  list.SetItemIndex(selection->isEmpty() ? -1 : static_cast<int>(list.Items().lastIndexOf(*selection)));
+  list.SetItemIndex(selection->isEmpty() ? -1 : list.IndexOf(*selection));
 }
 
 }  // namespace
 
 bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles, TMovList& movList,
-              const std::function<void(const QString&)>& loadSubFile) {
+              const std::function<void(const QString&)>& loadSubFile, TAddBatch* batch) {
   TDiskFiles disk(loadSubFile);
+  const QString chosen = navigator.SelectedName();
   const TAddOutcome outcome = AddChosenFile({{navigator.Items(), navigator.ItemIndex()},
                                              navigator.FileName(),
                                              videoFiles.Items(),
                                              subtitles.Items()},
                                             disk);
-  if (outcome.RereadNavigator) navigator.Reread();
+  if (outcome.RereadNavigator) {
+    if (batch && outcome.Movie) {
+      navigator.TakeRename(chosen, outcome.Movie->MovFileName);
+    } else {
+      navigator.Reread();
+    }
+  }
   if (outcome.Movie) {
     AddMov(movList, *outcome.Movie);
     videoFiles.Add(outcome.Movie->MovFileName);
   }
   if (!outcome.SubtitleAdded.isEmpty()) subtitles.Add(outcome.SubtitleAdded);
   if (outcome.Error) std::rethrow_exception(outcome.Error);
-  if (!outcome.Message.isEmpty()) ShowMessageError(outcome.Message);
+  if (!outcome.Message.isEmpty()) {
+    if (batch) {
+      batch->refusals.push_back({outcome.Message, chosen});
+    } else {
+      ShowMessageError(outcome.Message);
+    }
+  }
   Select(videoFiles, outcome.VideoSelection);
   Select(subtitles, outcome.SubtitleSelection);
   return outcome.MovieAdded();
