@@ -1,5 +1,7 @@
 #include "playlist/AddFiles.h"
 
+#include <utility>
+
 #include "platform/FileListBox.h"
 #include "platform/MessageBoxes.h"
 #include "platform/core/ExclusiveRename.h"
@@ -42,9 +44,10 @@ bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& s
                                              videoFiles.Items(),
                                              subtitles.Items()},
                                             disk);
+  if (batch) batch->navigatorCleared = outcome.RereadNavigator;
   if (outcome.RereadNavigator) {
     if (batch && outcome.Movie) {
-      navigator.TakeRename(chosen, outcome.Movie->MovFileName);
+      batch->renames.push_back({chosen, outcome.Movie->MovFileName});
     } else {
       navigator.Reread();
     }
@@ -62,7 +65,26 @@ bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& s
       ShowMessageError(outcome.Message);
     }
   }
-  Select(videoFiles, outcome.VideoSelection);
-  Select(subtitles, outcome.SubtitleSelection);
+  if (batch) {
+    // Only the last selection of each list shows: it is set once at the end.
+    if (outcome.VideoSelection) batch->videoSelection = outcome.VideoSelection;
+    if (outcome.SubtitleSelection) batch->subtitleSelection = outcome.SubtitleSelection;
+  } else {
+    Select(videoFiles, outcome.VideoSelection);
+    Select(subtitles, outcome.SubtitleSelection);
+  }
   return outcome.MovieAdded();
+}
+
+void FinishAddBatch(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles,
+                    TAddBatch& batch) {
+  if (!batch.renames.isEmpty()) {
+    const QString selected = navigator.SelectedName();
+    for (const TAddBatch::TRename& rename : std::as_const(batch.renames))
+      navigator.TakeRename(rename.from, rename.to);
+    if (!batch.navigatorCleared) navigator.SetItemIndex(navigator.IndexOf(selected));
+    batch.renames.clear();
+  }
+  Select(videoFiles, std::exchange(batch.videoSelection, std::nullopt));
+  Select(subtitles, std::exchange(batch.subtitleSelection, std::nullopt));
 }

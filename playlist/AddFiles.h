@@ -11,16 +11,36 @@
 class TFileListBox;
 class TMovList;
 
-// Several Adds in a row, the files of a drop: the navigator is not read again
-// after each renamed AVI file but shown its new name, and the refusals are
-// gathered here to be told once at the end instead of in a box each.
+// Several Adds in a row, the files of a drop: the lists are brought up to date
+// once at the end (FinishAddBatch) instead of after each Add, so that a drop
+// of thousands of files costs no more than listing them. Until then the
+// navigator keeps showing the old names of renamed AVI files (a drop names
+// each file once, and the new names were not there to be dropped), the lists'
+// selections stay where they were, and the refusals are gathered here to be
+// told once instead of in a box each.
 struct TAddBatch {
   struct TRefusal {
     QString message;
     QString name;  // the navigator's entry refused
   };
   QList<TRefusal> refusals;
+  struct TRename {
+    QString from;
+    QString to;
+  };
+  // The navigator's entries renamed on disk, in its current folder.
+  QList<TRename> renames;
+  // Whether the last Add left the navigator without a selection (a rename).
+  bool navigatorCleared = false;
+  // The selections the last Add that set them left, by list.
+  TAddSelection videoSelection;
+  TAddSelection subtitleSelection;
 };
+
+// Shows the renamed files in the navigator (without reading its folder again)
+// and sets the lists' selections as the batch's Adds left them.
+void FinishAddBatch(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles,
+                    TAddBatch& batch);
 
 // Returns true when a movie was added. `loadSubFile` reads an accepted
 // subtitle file (its full path); an error it raises ends the Add, the name

@@ -109,6 +109,7 @@ TDropReport AddDroppedFiles(const QStringList& files, TAfterDrop after) {
     const QString told = RunGuardedTold([&] {
       if (folder != listedFolder) {
         listedFolder.clear();
+        batch.renames.clear();  // the folder read next shows the new names
         refusedFolders.insert(folder);
         OpenForm->DirectoryListBox->SetDirectory(folder);
         refusedFolders.remove(folder);
@@ -118,6 +119,9 @@ TDropReport AddDroppedFiles(const QStringList& files, TAfterDrop after) {
     });
     if (!told.isEmpty()) report.told << told;
   }
+  RunGuarded([&] {
+    FinishAddBatch(*OpenForm->flbNavigator, *OpenForm->flbVideoFiles, *OpenForm->flbSubtitles, batch);
+  });
   TellRefusals(batch, report);
   const bool play = after == TAfterDrop::Open ? !report.firstMovie.isEmpty() && !report.listedElsewhere
                                               : after == TAfterDrop::AddAndPlay && report.addedMovie;

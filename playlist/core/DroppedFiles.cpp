@@ -14,6 +14,8 @@ QStringList DroppedFiles(const QList<QUrl>& urls) {
     const QFileInfo file(url.toLocalFile());
     if (file.isFile()) files.push_back(file.absoluteFilePath());
   }
+  // A file named twice is added once.
+  files.removeDuplicates();
   std::stable_partition(files.begin(), files.end(), [](const QString& p) { return !IsSubtitleName(p); });
   return files;
 }

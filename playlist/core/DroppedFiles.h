@@ -1,7 +1,7 @@
 #pragma once
 // Which of the addresses dropped onto the play list are added, and in what
-// order: local files only (no folders, no remote addresses), movies before
-// subtitle files so that a subtitle file finds its movie listed. Also what an
+// order: local files only (no folders, no remote addresses), each once, movies
+// before subtitle files so that a subtitle file finds its movie listed. Also what an
 // address given to the player to open (the desktop's OpenUri) stands for, and
 // how the refusals of many dropped files are told at once.
 
