@@ -8,7 +8,9 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "platform/BusyCursor.h"
 #include "platform/core/FolderFiles.h"
+#include "platform/core/SilentVolumes.h"
 
 namespace {
 
@@ -60,7 +62,12 @@ void TFileListBox::SetDirectory(const QString& directory) {
 void TFileListBox::Reread() {
   Clear();
   if (directory_.isEmpty()) return;
-  QStringList names = FolderFiles(directory_, MaskPatterns(mask_));
+  // A folder on a volume that stopped answering is given up at the deadline.
+  BusyCursor busy;
+  const QStringList patterns = MaskPatterns(mask_);
+  QStringList names = AskVolumeFor<QStringList>(
+      directory_, [directory = directory_, patterns] { return FolderFiles(directory, patterns); },
+      [&busy] { busy.Tick(); });
   addItems(names);
   names_ = std::move(names);
 }

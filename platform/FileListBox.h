@@ -24,7 +24,9 @@ class TFileListBox : public QListWidget {
   // The folder listed; empty for a plain list. Setting it reads the folder.
   QString Directory() const { return directory_; }
   void SetDirectory(const QString& directory);
-  // Reads the folder again; no entry is selected afterwards.
+  // Reads the folder again; no entry is selected afterwards. A folder whose
+  // volume does not answer within its deadline raises EVolumeSilent, the list
+  // left empty.
   void Reread();
   // A listed file got a new name on disk: the list shows what reading the
   // folder again would show of it, without reading the folder (the new name

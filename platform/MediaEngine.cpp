@@ -17,6 +17,7 @@
 #include "platform/MpvHandle.h"
 #include "platform/VideoRenderer.h"
 #include "platform/core/Errors.h"
+#include "platform/core/SilentVolumes.h"
 
 namespace {
 
@@ -345,6 +346,25 @@ void MediaEngine::RequireOpen() const {
   if (!open_) throw EMCIDeviceError(QStringLiteral("No MCI device open"));
 }
 
+namespace {
+
+// The check before the engine: false for a device, a pipe or a socket. Asked
+// on a thread of its own: a file on a volume that stopped answering raises
+// EVolumeSilent at the deadline (at once while an earlier call still waits
+// there) instead of holding the window, and no engine is started for it.
+bool IsRegularOrFolder(const QString& path, const QByteArray& encoded) {
+  BusyCursor busy;
+  return AskVolumeFor<bool>(
+      path,
+      [encoded] {
+        struct stat info {};
+        return ::stat(encoded.constData(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
+      },
+      [&busy] { busy.Tick(); });
+}
+
+}  // namespace
+
 void MediaEngine::Open(const QString& fileName) {
   if (fileName.isEmpty()) throw EMCIDeviceError(QStringLiteral("No movie file was given to open"));
   Close();
@@ -360,8 +380,7 @@ void MediaEngine::Open(const QString& fileName) {
   const QByteArray encoded = QFile::encodeName(path);
   // A device or a pipe would be read for ever or block the engine until the
   // deadline: refused before the engine sees it (a symbolic link is followed).
-  struct stat info {};
-  if (::stat(encoded.constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+  if (!IsRegularOrFolder(path, encoded)) {
     throw EMCIDeviceError(QStringLiteral("Cannot open \"%1\": it is not a regular file").arg(path));
   }
 

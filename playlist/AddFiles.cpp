@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "platform/BusyCursor.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBoxes.h"
 #include "platform/core/ExclusiveRename.h"
+#include "platform/core/SilentVolumes.h"
 #include "playlist/core/MovieList.h"
 #include "subtitles/core/SubFile.h"
 
@@ -15,17 +17,28 @@ class TDiskFiles : public IAddFileSystem {
  public:
   explicit TDiskFiles(const std::function<void(const QString&)>& loadSubFile) : loadSubFile_(loadSubFile) {}
 
+  // The rename and the check ask the disk on a thread of their own: a volume
+  // that stopped answering is given up at its deadline (EVolumeSilent).
   bool RenameWithoutReplacing(const QString& from, const QString& to) override {
-    return ::RenameWithoutReplacing(from, to);
+    return AskVolumeFor<bool>(
+        from, [from, to] { return ::RenameWithoutReplacing(from, to); }, Ticking());
   }
-  void CheckSubFile(const QString& path) override { ::CheckSubFile(path); }
+  void CheckSubFile(const QString& path) override {
+    AskVolume(
+        path, [path] { ::CheckSubFile(path); }, Ticking());
+  }
   void LoadSubFile(const QString& path) override { loadSubFile_(path); }
   bool RefusedWhole(const std::exception& error) const override {
     return dynamic_cast<const ESubFileTooLarge*>(&error) != nullptr;
   }
 
  private:
+  std::function<void()> Ticking() {
+    return [this] { busy_.Tick(); };
+  }
+
   const std::function<void(const QString&)>& loadSubFile_;
+  BusyCursor busy_;
 };
 
 void Select(TFileListBox& list, const TAddSelection& selection) {

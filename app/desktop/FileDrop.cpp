@@ -13,11 +13,22 @@
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBoxes.h"
+#include "platform/core/SilentVolumes.h"
 #include "playlist/AddFiles.h"
 #include "playlist/OpenForm.h"
 #include "playlist/core/DroppedFiles.h"
 
 namespace {
+
+// Whether a dropped path is a file, asked with the volume's deadline; a file
+// on a volume that does not answer counts, so that the Adds say so once.
+bool IsFileOrSilent(const QString& path) {
+  try {
+    return AskVolumeFor<bool>(path, [path] { return IsRegularFile(path); });
+  } catch (const EVolumeSilent&) {
+    return true;
+  }
+}
 
 // One Add of `path`, its folder listed by the navigator already.
 void AddOne(const QString& path, TAddBatch& batch, TDropReport& report) {
@@ -77,12 +88,12 @@ bool TFileDrop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (!DroppedFiles(drag->mimeData()->urls()).isEmpty()) drag->acceptProposedAction();
+      if (!DroppedFiles(drag->mimeData()->urls(), IsFileOrSilent).isEmpty()) drag->acceptProposedAction();
       return true;
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      const QStringList files = DroppedFiles(drop->mimeData()->urls());
+      const QStringList files = DroppedFiles(drop->mimeData()->urls(), IsFileOrSilent);
       if (files.isEmpty()) return true;
       drop->acceptProposedAction();
       // Added once the drop is over: the file manager does not wait for the
@@ -102,20 +113,31 @@ TDropReport AddDroppedFiles(const QStringList& files, TAfterDrop after) {
   // reported once and its files left out.
   QString listedFolder;
   QSet<QString> refusedFolders;
+  // A volume that does not answer is told of once, and its files left out.
+  const QList<TMount> mounts = Mounts();
+  QSet<QString> silentVolumes;
   for (const QString& path : InAddingOrder(files)) {
     busy.Tick();
     const QString folder = QFileInfo(path).absolutePath();
     if (refusedFolders.contains(folder)) continue;
+    const QString volume = MountPointOf(path, mounts);
+    if (silentVolumes.contains(volume)) continue;
     const QString told = RunGuardedTold([&] {
-      if (folder != listedFolder) {
-        listedFolder.clear();
-        batch.renames.clear();  // the folder read next shows the new names
-        refusedFolders.insert(folder);
-        OpenForm->DirectoryListBox->SetDirectory(folder);
-        refusedFolders.remove(folder);
-        listedFolder = folder;
+      try {
+        if (MountIsSilent(volume)) throw EVolumeSilent(volume);
+        if (folder != listedFolder) {
+          listedFolder.clear();
+          batch.renames.clear();  // the folder read next shows the new names
+          refusedFolders.insert(folder);
+          OpenForm->DirectoryListBox->SetDirectory(folder);
+          refusedFolders.remove(folder);
+          listedFolder = folder;
+        }
+        AddOne(path, batch, report);
+      } catch (const EVolumeSilent&) {
+        silentVolumes.insert(volume);
+        throw;
       }
-      AddOne(path, batch, report);
     });
     if (!told.isEmpty()) report.told << told;
   }

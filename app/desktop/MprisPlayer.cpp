@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "app/desktop/FileDrop.h"
 #include "app/desktop/MprisService.h"
 #include "platform/core/PlayerState.h"
+#include "platform/core/SilentVolumes.h"
 #include "playlist/core/DroppedFiles.h"
 
 TMprisPlayer::TMprisPlayer(TMprisService* service) : QDBusAbstractAdaptor(service), service_(service) {}
@@ -105,7 +107,13 @@ QString OpenNow(const QString& address) {
     return QStringLiteral("The player waits for an answer in one of its boxes: %1")
         .arg(QuotedAddress(address));
   }
-  const TOpenAddress open = OpenAddress(address);
+  // The file is looked at with the volume's deadline.
+  TOpenAddress open;
+  try {
+    open = AskVolumeFor<TOpenAddress>(QUrl(address).path(), [address] { return OpenAddress(address); });
+  } catch (const EVolumeSilent& e) {
+    return e.message();
+  }
   if (!open.refusal.isEmpty()) return open.refusal;
   const TDropReport report = AddDroppedFiles({open.path}, TAfterDrop::Open);
   if (!report.told.isEmpty()) return report.told.join(u'\n').left(kToldChars);

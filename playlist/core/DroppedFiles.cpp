@@ -7,12 +7,14 @@
 #include "platform/core/StripExt.h"
 #include "playlist/core/SubPairing.h"
 
-QStringList DroppedFiles(const QList<QUrl>& urls) {
+bool IsRegularFile(const QString& path) { return QFileInfo(path).isFile(); }
+
+QStringList DroppedFiles(const QList<QUrl>& urls, const std::function<bool(const QString&)>& isFile) {
   QStringList files;
   for (const QUrl& url : urls) {
     if (!url.isLocalFile()) continue;
-    const QFileInfo file(url.toLocalFile());
-    if (file.isFile()) files.push_back(file.absoluteFilePath());
+    const QString path = QFileInfo(url.toLocalFile()).absoluteFilePath();
+    if (isFile(path)) files.push_back(path);
   }
   // A file named twice is added once.
   files.removeDuplicates();

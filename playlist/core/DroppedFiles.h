@@ -8,8 +8,14 @@
 #include <QList>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
-QStringList DroppedFiles(const QList<QUrl>& urls);
+// Whether a path names a regular file (a link to one counts).
+bool IsRegularFile(const QString& path);
+
+// `isFile` decides which paths are files (IsRegularFile unless told).
+QStringList DroppedFiles(const QList<QUrl>& urls,
+                         const std::function<bool(const QString&)>& isFile = IsRegularFile);
 
 // The dropped files (as DroppedFiles gives them) in the order they are added:
 // the movies first, then the subtitle files, and within each kind the files
