@@ -8,10 +8,12 @@
 // waits on its own.
 #define FUSE_USE_VERSION 31
 #include <fuse3/fuse.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -111,6 +113,8 @@ fuse_operations Operations() {
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
   release_file = argv[2];
+  // Unmounted and gone with the test that started it, however that ends.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
   std::vector<std::string> words{argv[0], "-f", "-o", "fsname=silentfs,subtype=silentfs", argv[1]};
   std::vector<char*> args;
   for (std::string& word : words) args.push_back(word.data());
