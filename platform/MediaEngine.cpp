@@ -6,11 +6,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QScopeGuard>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "platform/BusyCursor.h"
@@ -128,15 +130,42 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
 // waits for that at most `deadline`: an engine stuck in a read is left to end
 // when the read does, if ever, and the program goes on without it.
 void Destroy(mpv_render_context* context, std::unique_ptr<MpvHandle> handle,
-             std::chrono::milliseconds deadline) {
+             std::chrono::milliseconds deadline, std::function<void()> afterwards = {}) {
   auto destroyed = std::make_shared<std::promise<void>>();
   std::future<void> done = destroyed->get_future();
-  std::thread([context, handle = std::move(handle), destroyed]() mutable {
+  std::thread([context, handle = std::move(handle), destroyed, afterwards = std::move(afterwards)]() mutable {
     mpv_render_context_free(context);
     handle.reset();
+    if (afterwards) afterwards();
     destroyed->set_value();
   }).detach();
   done.wait_for(deadline);
+}
+
+// The volumes where an engine given up on still waits in a read, with how
+// many engines wait there. A load from such a volume is refused at once: each
+// would leave one more engine (threads and buffers) behind on it.
+std::mutex waitingMutex;
+QHash<QString, int> waitingVolumes;
+
+void EngineWaits(const QString& volume) {
+  const std::lock_guard lock(waitingMutex);
+  ++waitingVolumes[volume];
+}
+
+void EngineEnded(const QString& volume) {
+  const std::lock_guard lock(waitingMutex);
+  if (--waitingVolumes[volume] <= 0) waitingVolumes.remove(volume);
+}
+
+bool AnEngineWaitsOn(const QString& volume) {
+  const std::lock_guard lock(waitingMutex);
+  return waitingVolumes.contains(volume);
+}
+
+QString TookTooLong(const QString& path) {
+  return QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played")
+      .arg(path);
 }
 
 }  // namespace
@@ -188,8 +217,15 @@ void MediaEngine::Shutdown() {
   entryId_ = -1;
   mpv_render_context* context = renderer_ ? renderer_->Release() : nullptr;
   renderer_.reset();
+  std::function<void()> afterwards;
+  if (stuck_) {
+    // Its volume counts as waiting until the engine's read returns at last.
+    EngineWaits(stuckVolume_);
+    afterwards = [volume = stuckVolume_] { EngineEnded(volume); };
+  }
   Destroy(context, std::move(handle_),
-          stuck_ ? std::chrono::milliseconds(0) : std::chrono::milliseconds(kDestroyDeadline));
+          stuck_ ? std::chrono::milliseconds(0) : std::chrono::milliseconds(kDestroyDeadline),
+          std::move(afterwards));
   stuck_ = false;
 }
 
@@ -380,6 +416,8 @@ void MediaEngine::Open(const QString& fileName) {
   const QByteArray encoded = QFile::encodeName(path);
   // A device or a pipe would be read for ever or block the engine until the
   // deadline: refused before the engine sees it (a symbolic link is followed).
+  const QString volume = MountPointOf(path);
+  if (AnEngineWaitsOn(volume)) throw EMCIDeviceError(TookTooLong(path));
   if (!IsRegularOrFolder(path, encoded)) {
     throw EMCIDeviceError(QStringLiteral("Cannot open \"%1\": it is not a regular file").arg(path));
   }
@@ -408,10 +446,11 @@ void MediaEngine::Open(const QString& fileName) {
     load_.reset();
     // Every later load would wait behind the blocked one: the next movie
     // gets a fresh engine.
-    if (stuck_) Replace();
-    throw EMCIDeviceError(
-        QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played")
-            .arg(path));
+    if (stuck_) {
+      stuckVolume_ = volume;
+      Replace();
+    }
+    throw EMCIDeviceError(TookTooLong(path));
   }
   if (load_->ended) {
     const QString message = OpenFailure(path, load_->error, load_->loaded);

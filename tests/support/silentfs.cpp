@@ -3,7 +3,9 @@
 // (but looking at its top folder, so that it can be mounted) waits until a
 // release file exists outside it, as a hung NFS, SMB or sshfs share holds its
 // callers in the kernel.
-//   zemba-silentfs MOUNTPOINT RELEASE_FILE
+//   zemba-silentfs MOUNTPOINT RELEASE_FILE [reads]
+// With "reads" only opening and reading a file wait; looking at the files
+// answers, as a share whose data server hangs while its metadata answers.
 // Runs in the foreground until unmounted; multithreaded, so each stuck call
 // waits on its own.
 #define FUSE_USE_VERSION 31
@@ -21,6 +23,7 @@
 namespace {
 
 const char* release_file = nullptr;
+bool only_reads_wait = false;
 const char* const kFiles[] = {"/movie.mpg", "/movie.sub"};
 constexpr off_t kFileSize = 4096;
 
@@ -43,7 +46,7 @@ int silent_getattr(const char* path, struct stat* st, struct fuse_file_info* fi)
     st->st_nlink = 2;
     return 0;
   }
-  wait_for_release();
+  if (!only_reads_wait) wait_for_release();
   if (!is_file(path)) return -ENOENT;
   st->st_mode = S_IFREG | 0644;
   st->st_nlink = 1;
@@ -56,7 +59,7 @@ int silent_readdir(const char* path, void* buf, fuse_fill_dir_t fill, off_t offs
   (void)offset;
   (void)fi;
   (void)flags;
-  wait_for_release();
+  if (!only_reads_wait) wait_for_release();
   if (std::strcmp(path, "/") != 0) return -ENOENT;
   fill(buf, ".", nullptr, 0, static_cast<fuse_fill_dir_flags>(0));
   fill(buf, "..", nullptr, 0, static_cast<fuse_fill_dir_flags>(0));
@@ -82,7 +85,7 @@ int silent_read(const char* path, char* buf, size_t size, off_t offset, struct f
 
 int silent_statfs(const char* path, struct statvfs* st) {
   (void)path;
-  wait_for_release();
+  if (!only_reads_wait) wait_for_release();
   std::memset(st, 0, sizeof *st);
   st->f_bsize = 4096;
   st->f_namemax = 255;
@@ -111,8 +114,9 @@ fuse_operations Operations() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return 2;
+  if (argc != 3 && !(argc == 4 && std::strcmp(argv[3], "reads") == 0)) return 2;
   release_file = argv[2];
+  only_reads_wait = argc == 4;
   // Unmounted and gone with the test that started it, however that ends.
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   std::vector<std::string> words{argv[0], "-f", "-o", "fsname=silentfs,subtype=silentfs", argv[1]};

@@ -36,6 +36,9 @@ constexpr qint64 kMostMs = kVolumeDeadline.count() + 1500;
 
 class SilentShareTest : public PlaybackTest {
  protected:
+  // What of the share waits: everything unless told.
+  virtual QStringList Mode() const { return {}; }
+
   void SetUp() override {
     if (qgetenv("ZEMBA_PRIVATE_MOUNTS") != "1") {
       GTEST_SKIP() << "skipped: no /dev/fuse, or no mount namespace of the tests' own to mount it in";
@@ -47,7 +50,7 @@ class SilentShareTest : public PlaybackTest {
     release = dir.filePath("release");
     ASSERT_TRUE(QDir().mkpath(share));
     silentfs.setProcessChannelMode(QProcess::ForwardedChannels);
-    silentfs.start(QStringLiteral(ZEMBA_SILENTFS_PATH), {share, release});
+    silentfs.start(QStringLiteral(ZEMBA_SILENTFS_PATH), QStringList{share, release} + Mode());
     ASSERT_TRUE(silentfs.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return MountPointOf(share) == share; }, 5000)) << "not mounted";
   }
@@ -161,6 +164,54 @@ TEST_F(SilentShareTest, CallsIntoTheShareAreGivenUpAtTheDeadlineOnce) {
   EXPECT_EQ(played.type(), QDBusMessage::ReplyMessage) << played.errorMessage().toStdString();
   EXPECT_EQ(Loaded(), "m1_25fps.mpg");
   EXPECT_TRUE(IsPlaying(Player()));
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+}
+
+void Select(const QString& path) {
+  OpenForm->flbVideoFiles->SetItemIndex(OpenForm->flbVideoFiles->IndexOf(QFileInfo(path).fileName()));
+}
+
+// A share whose files can be looked at but not read: the engine's open is
+// given up at the deadline and the engine left behind in its read; while it
+// waits there, a load from that share is refused at once with the same words,
+// and no further engine is left behind.
+class SilentReadsTest : public SilentShareTest {
+ protected:
+  QStringList Mode() const override { return {QStringLiteral("reads")}; }
+};
+
+int Threads() {
+  return static_cast<int>(
+      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+TEST_F(SilentReadsTest, AnEngineLeftWaitingOnTheShareRefusesItsNextLoadsAtOnce) {
+  List({OnShare("movie.mpg"), clips::Path("m1_25fps.mpg")});
+  const QString tooLong =
+      QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played.")
+          .arg(OnShare("movie.mpg"));
+  QElapsedTimer clock;
+  clock.start();
+  Select(OnShare("movie.mpg"));
+  RunGuarded([] { OpenForm->PlaySelected(); });
+  EXPECT_LT(clock.elapsed(), kMostMs + 1000);
+  EXPECT_EQ(errors, QStringList{tooLong});
+  const int threads = Threads();
+
+  for (int i = 0; i < 10; ++i) {
+    clock.restart();
+    Select(OnShare("movie.mpg"));
+    RunGuarded([] { OpenForm->PlaySelected(); });
+    EXPECT_LT(clock.elapsed(), 500);
+  }
+  EXPECT_EQ(errors.size(), 11);
+  EXPECT_EQ(errors.back(), tooLong);
+  EXPECT_LE(Threads(), threads + 2);
+
+  // A movie elsewhere plays meanwhile, and the share's again once it answers.
+  errors.clear();
+  Play(clips::Path("m1_25fps.mpg"));
+  Release();
   EXPECT_TRUE(errors.isEmpty()) << Shown();
 }
 
