@@ -3,13 +3,15 @@
 // in memory: a file of hundreds of megabytes then costs its list and one
 // piece. The pieces make exactly what the whole file would, encoding included
 // (see TakeTextEncoding). A UTF-16 file (with its byte-order mark) is read
-// as the same text in UTF-8.
+// as the same text in UTF-8, turned into it piece by piece.
 
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "subtitles/core/SubEncoding.h"
@@ -41,8 +43,9 @@ class TSubFilePieces final : public TSubPieces {
  private:
   // Fills the buffer after the bytes kept from the last piece.
   void Fill();
-  // Reads a whole UTF-16 file as UTF-8 text.
-  void TakeUtf16(TUtf16Order order);
+  // Reads up to `wanted` bytes of the file's text: the file's bytes, or for a
+  // UTF-16 file the next of its text in UTF-8.
+  std::size_t ReadText(char* to, std::size_t wanted);
   // Gives the buffer capacity_ bytes, keeping what it holds.
   void Grow();
   // Back to the usual capacity, once a long line has been handed out.
@@ -66,4 +69,14 @@ class TSubFilePieces final : public TSubPieces {
   bool atEnd_ = false;                // the file's end (or a Ctrl-Z) is in the buffer
   const char* pieceStart_ = nullptr;  // of the piece handed out last
   std::int64_t pieceOffset_ = 0;      // its offset in the file
+
+  // A UTF-16 file: its text turned into UTF-8 as far as read, and the line
+  // feeds of the pieces handed out before the last one (offsets in the file
+  // do not count its lines).
+  std::optional<TUtf16ToUtf8> utf16_;
+  std::string utf8_;
+  std::size_t utf8Taken_ = 0;
+  bool utf16Read_ = false;
+  std::int64_t linesBefore_ = 0;
+  std::int64_t pieceLines_ = 0;
 };
