@@ -20,14 +20,29 @@
 
 namespace {
 
-// Whether a dropped path is a file, asked with the volume's deadline; a file
-// on a volume that does not answer counts, so that the Adds say so once.
-bool IsFileOrSilent(const QString& path) {
-  try {
-    return AskVolumeFor<bool>(path, [path] { return IsRegularFile(path); });
-  } catch (const EVolumeSilent&) {
-    return true;
+// The regular files among `paths`, asked once for each volume they lie on,
+// with the volume's deadline; the files of a volume that does not answer all
+// count, so that their Adds say so once.
+QSet<QString> RegularFilesInTime(const QStringList& paths) {
+  const QList<TMount> mounts = Mounts();
+  QHash<QString, QStringList> byVolume;
+  for (const QString& path : paths) byVolume[MountPointOf(path, mounts)] << path;
+  QSet<QString> files;
+  for (auto it = byVolume.cbegin(); it != byVolume.cend(); ++it) {
+    const QStringList& onVolume = it.value();
+    try {
+      files.unite(AskVolumeFor<QSet<QString>>(onVolume.first(), [onVolume] {
+        QSet<QString> regular;
+        for (const QString& path : onVolume) {
+          if (IsRegularFile(path)) regular.insert(path);
+        }
+        return regular;
+      }));
+    } catch (const EVolumeSilent&) {
+      for (const QString& path : onVolume) files.insert(path);
+    }
   }
+  return files;
 }
 
 // One Add of `path`, its folder listed by the navigator already.
@@ -88,12 +103,12 @@ bool TFileDrop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (!DroppedFiles(drag->mimeData()->urls(), IsFileOrSilent).isEmpty()) drag->acceptProposedAction();
+      if (!DroppedFilesInTime(drag->mimeData()->urls()).isEmpty()) drag->acceptProposedAction();
       return true;
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      const QStringList files = DroppedFiles(drop->mimeData()->urls(), IsFileOrSilent);
+      const QStringList files = DroppedFilesInTime(drop->mimeData()->urls());
       if (files.isEmpty()) return true;
       drop->acceptProposedAction();
       // Added once the drop is over: the file manager does not wait for the
@@ -103,6 +118,15 @@ bool TFileDrop::eventFilter(QObject* watched, QEvent* event) {
     }
     default: return false;
   }
+}
+
+QStringList DroppedFilesInTime(const QList<QUrl>& urls) {
+  QStringList local;
+  for (const QUrl& url : urls) {
+    if (url.isLocalFile()) local << QFileInfo(url.toLocalFile()).absoluteFilePath();
+  }
+  const QSet<QString> files = RegularFilesInTime(local);
+  return DroppedFiles(urls, [&files](const QString& path) { return files.contains(path); });
 }
 
 TDropReport AddDroppedFiles(const QStringList& files, TAfterDrop after) {

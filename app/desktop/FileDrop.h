@@ -11,8 +11,10 @@
 // then played as "OK" plays it, provided that at least one movie was added.
 // Opened by address, the movie plays whether it was listed before or not.
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 
 class QWidget;
 
@@ -46,6 +48,11 @@ class TFileDrop : public QObject {
   QWidget* window_;
   TAfterDrop after_;
 };
+
+// The files of a drop as DroppedFiles gives them, the disk asked once for each
+// volume with its deadline: the files of a volume that does not answer are
+// kept, for their Adds to say so once.
+QStringList DroppedFilesInTime(const QList<QUrl>& urls);
 
 // Adds `files`, absolute paths as DroppedFiles gives them, one Add each (in
 // the order of InAddingOrder), with the busy cursor once it takes more than a

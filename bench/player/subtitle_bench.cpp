@@ -381,7 +381,7 @@ int DropTime(int count, int dropped) {
   // What the drop's handler does: which of the addresses are files, then their Adds.
   QList<QUrl> urls;
   for (const QString& file : std::as_const(files)) urls << QUrl::fromLocalFile(file);
-  AddDroppedFiles(DroppedFiles(urls), TAfterDrop::Add);
+  AddDroppedFiles(DroppedFilesInTime(urls), TAfterDrop::Add);
   const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
   if (OpenForm->flbVideoFiles->Count() != files.size())
     return Fail(QStringLiteral("not every file was listed"));
