@@ -111,7 +111,13 @@ void TDirectoryListBox::Fill() {
 
 void TDirectoryListBox::SetFileList(TFileListBox* fileList) {
   fileList_ = fileList;
-  if (fileList_) fileList_->SetDirectory(directory_);
+  if (!fileList_) return;
+  try {
+    fileList_->SetDirectory(directory_);
+  } catch (const EVolumeSilent&) {
+    // Linked at start: a folder on a silent volume is listed empty, and the
+    // program goes on starting.
+  }
 }
 
 void TDirectoryListBox::SetItemHeight(int pixels) {
