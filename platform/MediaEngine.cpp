@@ -163,6 +163,24 @@ bool AnEngineWaitsOn(const QString& volume) {
   return waitingVolumes.contains(volume);
 }
 
+// Whether the first byte of a file can be read within a moment (a file that
+// cannot be opened answers too).
+bool FileAnswers(const QString& path) {
+  try {
+    return AskVolumeFor<bool>(
+        path,
+        [path] {
+          QFile file(path);
+          char byte = 0;
+          if (file.open(QIODevice::ReadOnly)) (void)file.read(&byte, 1);
+          return true;
+        },
+        {}, std::chrono::milliseconds(300));
+  } catch (const EVolumeSilent&) {
+    return false;
+  }
+}
+
 QString TookTooLong(const QString& path) {
   return QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played")
       .arg(path);
@@ -218,7 +236,7 @@ void MediaEngine::Shutdown() {
   mpv_render_context* context = renderer_ ? renderer_->Release() : nullptr;
   renderer_.reset();
   std::function<void()> afterwards;
-  if (stuck_) {
+  if (stuck_ && !stuckVolume_.isEmpty()) {
     // Its volume counts as waiting until the engine's read returns at last.
     EngineWaits(stuckVolume_);
     afterwards = [volume = stuckVolume_] { EngineEnded(volume); };
@@ -447,7 +465,9 @@ void MediaEngine::Open(const QString& fileName) {
     // Every later load would wait behind the blocked one: the next movie
     // gets a fresh engine.
     if (stuck_) {
-      stuckVolume_ = volume;
+      // Held only when the file itself does not answer: an engine stuck on
+      // what a file names (a pipe, a device) leaves its volume free.
+      stuckVolume_ = FileAnswers(path) ? QString() : volume;
       Replace();
     }
     throw EMCIDeviceError(TookTooLong(path));
