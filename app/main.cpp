@@ -15,6 +15,7 @@
 #include "platform/core/HeapArenas.h"
 
 int main(int argc, char** argv) {
+  IgnoreBrokenPipes();
   LimitHeapArenas();
   QApplication app(argc, argv);
   // The playback engine refuses to start under a locale with a decimal comma.
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     // Screen savers held off while a movie plays, media keys and controls;
     // everything held is given back when the loop ends.
     TDesktopLink desktop(*MainForm, QDBusConnection::sessionBus());
-    // A log-out or kill is an Exit; an open message box does not hold it up.
+    // A log-out, kill or closed terminal is an Exit; an open message box does
+    // not hold it up.
     TExitSignals exitSignals([] {
       MainForm->mnExit->trigger();
       QCoreApplication::exit(0);

@@ -4,8 +4,11 @@
 // reading (of the reading, and of building the paired file's index after
 // it), and the show step over such a file.
 //
-//   zemba-bench-huge-subtitles [entries [read]]   (default 10000000; with
-//                                                 "read", only the reading)
+//   zemba-bench-huge-subtitles [entries [read] [utf16]]
+//                                 (default 10000000; with "read", only the
+//                                 reading; with "utf16", the same text as a
+//                                 UTF-16 file with its byte-order mark, twice
+//                                 the bytes, which must cost no more memory)
 //
 // Prints one "name value" line a figure. The file is written to a temporary
 // folder first (in the page cache then, as a file just copied or read before
@@ -21,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
@@ -86,12 +90,27 @@ std::string MakeFile(long entries) {
 
 int main(int argc, char** argv) {
   const long entries = argc > 1 ? std::atol(argv[1]) : 10000000;
+  const auto flag = [&](const char* word) {
+    return std::any_of(argv + std::min(argc, 2), argv + argc,
+                       [word](const char* a) { return std::strcmp(a, word) == 0; });
+  };
+  const bool utf16 = flag("utf16");
   const QString name = QStringLiteral("huge.sub");
   auto list = std::make_unique<TSubList>();
   QTemporaryDir folder;
   const QString path = folder.filePath(name);
   {
-    const std::string bytes = MakeFile(entries);
+    std::string bytes = MakeFile(entries);
+    if (utf16) {
+      // The text is ASCII: each byte becomes a little-endian unit.
+      std::string units = "\xFF\xFE";
+      units.reserve(2 * bytes.size() + 2);
+      for (const char c : bytes) {
+        units += c;
+        units += '\0';
+      }
+      bytes = std::move(units);
+    }
     std::printf("file_mb %.1f\n", static_cast<double>(bytes.size()) / 1e6);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -119,7 +138,7 @@ int main(int argc, char** argv) {
   std::printf("idle_rss_mib %.1f\npeak_above_idle_mib %.1f\nlist_rss_above_idle_mib %.1f\n", idle,
               StatusMiB("VmHWM") - idle, StatusMiB("VmRSS") - idle);
 
-  if (argc > 2) {
+  if (flag("read")) {
     std::ifstream rollup("/proc/self/smaps_rollup");
     for (std::string line; std::getline(rollup, line);) {
       if (line.rfind("AnonHugePages", 0) == 0) std::printf("%s\n", line.c_str());

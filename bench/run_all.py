@@ -31,6 +31,7 @@ from harness.zemba import Player, subtitle_benchmarks  # noqa: E402
 LOADS_PER_RUN = 6  # the first with the video window closed, as after start-up
 SLOW_RATE = 1_000_000  # bytes a second: a file on a slow network share
 BIG_FOLDER = 20000  # files in the folder the navigator lists
+BIG_DROP = 10000  # files dropped onto the play list at once (goal: under a second)
 
 
 def median(values):
@@ -119,6 +120,11 @@ def folder_rows(table, player, a11y, rounds):
     table.add("the same listing with an accessibility bus and a screen reader's listener (ms)",
               median(t for t, _ in spoken))
     table.add("longest stall of the event loop then (ms)", max(s for _, s in spoken))
+    for dropped in (BIG_DROP, 200):
+        drops = [player.drop(BIG_DROP, dropped) for _ in range(rounds)]
+        table.add(f"dropping {dropped} files of a folder of {BIG_DROP} onto the play list (ms)",
+                  median(t for t, _ in drops))
+        table.add("  the navigator's reads of that folder meanwhile", max(r for _, r in drops), digits=0)
 
 
 def quiet_rows(table, player, movie, subtitles, env, xserver, rounds, seconds):

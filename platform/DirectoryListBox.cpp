@@ -7,11 +7,14 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <optional>
 
+#include "platform/BusyCursor.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
 #include "platform/ListFocus.h"
 #include "platform/core/Errors.h"
+#include "platform/core/SilentVolumes.h"
 
 namespace {
 
@@ -28,6 +31,13 @@ QString CleanAbsolute(const QString& path) { return QDir::cleanPath(QDir::curren
 bool CanOpen(const QString& path) {
   const QFileInfo info(path);
   return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+// The visible subfolders of a folder, sorted with letter case ignored.
+QStringList Subfolders(const QString& path) {
+  QStringList names = QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+  std::sort(names.begin(), names.end(), ComesBefore);
+  return names;
 }
 
 // Draws each entry indented by its depth, at a fixed height when one is set.
@@ -69,20 +79,46 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent, const QString& name) : QLi
 
 void TDirectoryListBox::SetDirectory(const QString& directory) {
   const QString path = CleanAbsolute(directory);
-  if (!CanOpen(path)) {
+  // Asked on a thread of its own: a volume that stopped answering is given
+  // up at the deadline, and the list stays where it was.
+  BusyCursor busy;
+  const std::optional<QStringList> subfolders = AskVolumeFor<std::optional<QStringList>>(
+      path,
+      [path]() -> std::optional<QStringList> {
+        if (!CanOpen(path)) return std::nullopt;
+        return Subfolders(path);
+      },
+      [&busy] { busy.Tick(); });
+  if (!subfolders) {
     throw EInOutError(QStringLiteral("Cannot open the folder \"%1\"").arg(QDir::toNativeSeparators(path)));
   }
   directory_ = path;
-  Fill();
+  Fill(*subfolders);
   if (fileList_) fileList_->SetDirectory(directory_);
   emit DirectoryChanged(directory_);
 }
 
 void TDirectoryListBox::Reread() { Fill(); }
 
+void TDirectoryListBox::Fill() {
+  // The subfolders as far as the volume answers in time; none when it does not.
+  QStringList subfolders;
+  try {
+    subfolders = AskVolumeFor<QStringList>(directory_, [path = directory_] { return Subfolders(path); });
+  } catch (const EVolumeSilent&) {
+  }
+  Fill(subfolders);
+}
+
 void TDirectoryListBox::SetFileList(TFileListBox* fileList) {
   fileList_ = fileList;
-  if (fileList_) fileList_->SetDirectory(directory_);
+  if (!fileList_) return;
+  try {
+    fileList_->SetDirectory(directory_);
+  } catch (const EVolumeSilent&) {
+    // Linked at start: a folder on a silent volume is listed empty, and the
+    // program goes on starting.
+  }
 }
 
 void TDirectoryListBox::SetItemHeight(int pixels) {
@@ -114,7 +150,7 @@ void TDirectoryListBox::OpenItem(int index) {
   });
 }
 
-void TDirectoryListBox::Fill() {
+void TDirectoryListBox::Fill(const QStringList& subfolders) {
   clear();
   const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
   const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -141,10 +177,8 @@ void TDirectoryListBox::Fill() {
 
   // The visible subfolders of the current one.
   const QDir dir(directory_);
-  QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-  std::sort(names.begin(), names.end(), ComesBefore);
   const int subLevel = static_cast<int>(chain.size());
-  for (const QString& name : names) addEntry(closedIcon, name, dir.filePath(name), subLevel);
+  for (const QString& name : subfolders) addEntry(closedIcon, name, dir.filePath(name), subLevel);
 
   setCurrentRow(currentDirIndex_, QItemSelectionModel::ClearAndSelect);
 }

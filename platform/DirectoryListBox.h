@@ -21,7 +21,8 @@ class TDirectoryListBox : public QListWidget {
   // The current folder as an absolute, clean path.
   QString Directory() const { return directory_; }
   // Moves to a folder (relative names against the current one). Raises
-  // EInOutError, changing nothing, when it is not a folder that can be opened.
+  // EInOutError, changing nothing, when it is not a folder that can be opened
+  // or its volume does not answer within its deadline (EVolumeSilent).
   void SetDirectory(const QString& directory);
   // Reads the current folder's subfolders again.
   void Reread();
@@ -54,7 +55,9 @@ class TDirectoryListBox : public QListWidget {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // Lists the chain down to the current folder and its subfolders.
   void Fill();
+  void Fill(const QStringList& subfolders);
 
   bool takingFocus_ = false;
   QString directory_;

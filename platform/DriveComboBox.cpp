@@ -4,13 +4,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 #include <algorithm>
 
 #include "platform/DirectoryListBox.h"
 #include "platform/ErrorBox.h"
 #include "platform/ReadOnlyText.h"
+#include "platform/core/SilentVolumes.h"
 
 namespace {
 
@@ -50,6 +52,37 @@ class DriveBoxAccessible : public QAccessibleWidget, public TReadOnlyText {
   }
 };
 
+// A volume a user keeps files on: the root, a disk, a network share or a FUSE
+// file system; not the kernel's own file systems, nor what lies under /dev,
+// /proc, /sys and /run (whose removable media, under /run/media, count).
+bool IsUserVolume(const TMount& mount) {
+  const QString& point = mount.point;
+  if (point == QLatin1String("/")) return true;
+  const auto under = [&point](const char* folder) {
+    const QString f = QString::fromLatin1(folder);
+    return point == f || point.startsWith(f + u'/');
+  };
+  if (under("/dev") || under("/proc") || under("/sys") || under("/var/run") || under("/var/lock"))
+    return false;
+  if (under("/run") && !under("/run/media")) return false;
+  static const QStringList kShares{"nfs", "nfs4", "cifs", "smb3", "smbfs", "9p", "fuseblk", "tmpfs", "sshfs"};
+  return mount.source.startsWith(u'/') || mount.type.startsWith(QLatin1String("fuse.")) ||
+         kShares.contains(mount.type);
+}
+
+// The labels of the disks by their device (/dev/disk/by-label lists them as
+// links, with "\x20" for a space); reading it asks no volume.
+QHash<QString, QString> DiskLabels() {
+  QHash<QString, QString> labels;
+  const QDir byLabel(QStringLiteral("/dev/disk/by-label"));
+  for (const QFileInfo& link : byLabel.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+    QString label = link.fileName();
+    label.replace(QLatin1String("\\x20"), QLatin1String(" "));
+    labels.insert(link.canonicalFilePath(), label);
+  }
+  return labels;
+}
+
 QAccessibleInterface* DriveBoxFactory(const QString& className, QObject* object) {
   if (className != QLatin1String("TDriveComboBox")) return nullptr;
   return new DriveBoxAccessible(static_cast<QComboBox*>(object));
@@ -71,20 +104,28 @@ TDriveComboBox::TDriveComboBox(QWidget* parent, const QString& name) : QComboBox
 }
 
 QString TDriveComboBox::VolumeRootOf(const QString& path) {
-  const QStorageInfo volume(path);
-  return volume.isValid() ? volume.rootPath() : QDir::rootPath();
+  return MountPointOf(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
 }
 
 void TDriveComboBox::Reread() {
   const QString shown = Drive();
   const QSignalBlocker block(this);
   clear();
-  QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+  // From the kernel's table of mounts and the labels of the disks: no volume
+  // is asked, so a share that stopped answering never holds the list (or the
+  // program's start) up.
+  const QHash<QString, QString> labels = DiskLabels();
+  QList<TMount> volumes = Mounts();
+  volumes.erase(
+      std::remove_if(volumes.begin(), volumes.end(), [](const TMount& m) { return !IsUserVolume(m); }),
+      volumes.end());
   std::sort(volumes.begin(), volumes.end(),
-            [](const QStorageInfo& a, const QStorageInfo& b) { return a.rootPath() < b.rootPath(); });
-  for (const QStorageInfo& v : volumes) {
-    if (!v.isValid() || !v.isReady() || findData(v.rootPath()) >= 0) continue;
-    addItem(VolumeText(v.rootPath(), v.name()), v.rootPath());
+            [](const TMount& a, const TMount& b) { return a.point < b.point; });
+  for (const TMount& v : volumes) {
+    if (findData(v.point) >= 0) continue;
+    const QString device =
+        v.source.startsWith(QLatin1String("/dev/")) ? QFileInfo(v.source).canonicalFilePath() : QString();
+    addItem(VolumeText(v.point, labels.value(device)), v.point);
   }
   if (!shown.isEmpty()) setCurrentIndex(IndexOfRoot(shown));
 }
@@ -100,8 +141,7 @@ QString TDriveComboBox::Drive() const { return currentData().toString(); }
 int TDriveComboBox::IndexOfRoot(const QString& root) {
   int index = findData(root);
   if (index < 0) {
-    const QStorageInfo volume(root);
-    addItem(VolumeText(root, volume.isValid() ? volume.name() : QString()), root);
+    addItem(VolumeText(root, QString()), root);
     index = count() - 1;
   }
   return index;

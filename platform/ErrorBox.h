@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <new>
+#include <utility>
 
 #include "platform/core/Errors.h"
 
@@ -26,17 +27,29 @@ void SetErrorDisplaySink(std::function<void(const QString&)> sink);
 inline const QString kOutOfMemoryMessage = QStringLiteral("There is not enough memory to do this");
 
 // Runs a handler body; an error it raises ends it and is shown in the box.
+// Returns the message shown (before the full-stop rule); empty when the body
+// ran through.
 template <class Body>
-void RunGuarded(Body&& body) noexcept {
+QString RunGuardedTold(Body&& body) noexcept {
+  QString told;
   try {
     body();
+    return told;
   } catch (const EZembaError& e) {
-    ShowStandardError(e.message());
+    told = e.message();
   } catch (const std::bad_alloc&) {
-    ShowStandardError(kOutOfMemoryMessage);
+    told = kOutOfMemoryMessage;
   } catch (const std::exception& e) {
-    ShowStandardError(QString::fromUtf8(e.what()));
+    told = QString::fromUtf8(e.what());
   } catch (...) {
-    ShowStandardError(QStringLiteral("Unknown error"));
+    told = QStringLiteral("Unknown error");
   }
+  ShowStandardError(told);
+  return told;
+}
+
+// Runs a handler body; an error it raises ends it and is shown in the box.
+template <class Body>
+void RunGuarded(Body&& body) noexcept {
+  RunGuardedTold(std::forward<Body>(body));
 }

@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "platform/BusyCursor.h"
 #include "platform/ListFocus.h"
 #include "platform/core/FolderFiles.h"
+#include "platform/core/SilentVolumes.h"
 
 namespace {
 
@@ -60,9 +63,25 @@ void TFileListBox::SetDirectory(const QString& directory) {
 void TFileListBox::Reread() {
   Clear();
   if (directory_.isEmpty()) return;
-  QStringList names = FolderFiles(directory_, MaskPatterns(mask_));
+  // A folder on a volume that stopped answering is given up at the deadline.
+  BusyCursor busy;
+  const QStringList patterns = MaskPatterns(mask_);
+  QStringList names = AskVolumeFor<QStringList>(
+      directory_, [directory = directory_, patterns] { return FolderFiles(directory, patterns); },
+      [&busy] { busy.Tick(); });
   addItems(names);
   names_ = std::move(names);
+}
+
+void TFileListBox::TakeRename(const QString& from, const QString& to) {
+  clearSelection();
+  Remove(from);
+  const auto matches = [&to](const QString& pattern) {
+    return QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive).match(to).hasMatch();
+  };
+  const QStringList patterns = MaskPatterns(mask_);
+  if (!Contains(to) && std::any_of(patterns.cbegin(), patterns.cend(), matches)) Add(to);
+  clearSelection();
 }
 
 void TFileListBox::SetItemHeight(int pixels) {
@@ -80,6 +99,10 @@ bool TFileListBox::Contains(const QString& name) const {
   // where the search ends.
   const auto at = std::lower_bound(names_.cbegin(), names_.cend(), name, FileNameComesBefore);
   return at != names_.cend() && *at == name;
+}
+
+int TFileListBox::IndexOf(const QString& name) const {
+  return static_cast<int>(SortedLastIndexOf(names_, name));
 }
 
 int TFileListBox::Add(const QString& name) {

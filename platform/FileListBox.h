@@ -24,8 +24,15 @@ class TFileListBox : public QListWidget {
   // The folder listed; empty for a plain list. Setting it reads the folder.
   QString Directory() const { return directory_; }
   void SetDirectory(const QString& directory);
-  // Reads the folder again; no entry is selected afterwards.
+  // Reads the folder again; no entry is selected afterwards. A folder whose
+  // volume does not answer within its deadline raises EVolumeSilent, the list
+  // left empty.
   void Reread();
+  // A listed file got a new name on disk: the list shows what reading the
+  // folder again would show of it, without reading the folder (the new name
+  // in place of the old one, where the mask lets it in), and no entry is
+  // selected afterwards.
+  void TakeRename(const QString& from, const QString& to);
 
   // Fixed height of every entry in pixels; 0 keeps the style's height.
   int ItemHeight() const { return itemHeight_; }
@@ -35,6 +42,8 @@ class TFileListBox : public QListWidget {
   QString Item(int index) const;
   // Whether an entry equals name exactly (case counts).
   bool Contains(const QString& name) const;
+  // Index of the last entry equal to name exactly; -1 when none is.
+  int IndexOf(const QString& name) const;
   int Count() const { return count(); }
   // Inserts a name at its sorted place and returns its index.
   int Add(const QString& name);

@@ -6,11 +6,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QScopeGuard>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "platform/BusyCursor.h"
@@ -19,6 +21,7 @@
 #include "platform/VideoRenderer.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FrameMath.h"
+#include "platform/core/SilentVolumes.h"
 
 namespace {
 
@@ -137,15 +140,60 @@ MpvHandle::Options EngineOptions(const MediaEngine::Options& options) {
 // waits for that at most `deadline`: an engine stuck in a read is left to end
 // when the read does, if ever, and the program goes on without it.
 void Destroy(mpv_render_context* context, std::unique_ptr<MpvHandle> handle,
-             std::chrono::milliseconds deadline) {
+             std::chrono::milliseconds deadline, std::function<void()> afterwards = {}) {
   auto destroyed = std::make_shared<std::promise<void>>();
   std::future<void> done = destroyed->get_future();
-  std::thread([context, handle = std::move(handle), destroyed]() mutable {
+  std::thread([context, handle = std::move(handle), destroyed, afterwards = std::move(afterwards)]() mutable {
     mpv_render_context_free(context);
     handle.reset();
+    if (afterwards) afterwards();
     destroyed->set_value();
   }).detach();
   done.wait_for(deadline);
+}
+
+// The volumes where an engine given up on still waits in a read, with how
+// many engines wait there. A load from such a volume is refused at once: each
+// would leave one more engine (threads and buffers) behind on it.
+std::mutex waitingMutex;
+QHash<QString, int> waitingVolumes;
+
+void EngineWaits(const QString& volume) {
+  const std::lock_guard lock(waitingMutex);
+  ++waitingVolumes[volume];
+}
+
+void EngineEnded(const QString& volume) {
+  const std::lock_guard lock(waitingMutex);
+  if (--waitingVolumes[volume] <= 0) waitingVolumes.remove(volume);
+}
+
+bool AnEngineWaitsOn(const QString& volume) {
+  const std::lock_guard lock(waitingMutex);
+  return waitingVolumes.contains(volume);
+}
+
+// Whether the first byte of a file can be read within a moment (a file that
+// cannot be opened answers too).
+bool FileAnswers(const QString& path) {
+  try {
+    return AskVolumeFor<bool>(
+        path,
+        [path] {
+          QFile file(path);
+          char byte = 0;
+          if (file.open(QIODevice::ReadOnly)) (void)file.read(&byte, 1);
+          return true;
+        },
+        {}, std::chrono::milliseconds(300));
+  } catch (const EVolumeSilent&) {
+    return false;
+  }
+}
+
+QString TookTooLong(const QString& path) {
+  return QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played")
+      .arg(path);
 }
 
 }  // namespace
@@ -197,8 +245,15 @@ void MediaEngine::Shutdown() {
   entryId_ = -1;
   mpv_render_context* context = renderer_ ? renderer_->Release() : nullptr;
   renderer_.reset();
+  std::function<void()> afterwards;
+  if (stuck_ && !stuckVolume_.isEmpty()) {
+    // Its volume counts as waiting until the engine's read returns at last.
+    EngineWaits(stuckVolume_);
+    afterwards = [volume = stuckVolume_] { EngineEnded(volume); };
+  }
   Destroy(context, std::move(handle_),
-          stuck_ ? std::chrono::milliseconds(0) : std::chrono::milliseconds(kDestroyDeadline));
+          stuck_ ? std::chrono::milliseconds(0) : std::chrono::milliseconds(kDestroyDeadline),
+          std::move(afterwards));
   stuck_ = false;
 }
 
@@ -356,6 +411,25 @@ void MediaEngine::RequireOpen() const {
   if (!open_) throw EMCIDeviceError(QStringLiteral("No MCI device open"));
 }
 
+namespace {
+
+// The check before the engine: false for a device, a pipe or a socket. Asked
+// on a thread of its own: a file on a volume that stopped answering raises
+// EVolumeSilent at the deadline (at once while an earlier call still waits
+// there) instead of holding the window, and no engine is started for it.
+bool IsRegularOrFolder(const QString& path, const QByteArray& encoded) {
+  BusyCursor busy;
+  return AskVolumeFor<bool>(
+      path,
+      [encoded] {
+        struct stat info {};
+        return ::stat(encoded.constData(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
+      },
+      [&busy] { busy.Tick(); });
+}
+
+}  // namespace
+
 void MediaEngine::Open(const QString& fileName) {
   if (fileName.isEmpty()) throw EMCIDeviceError(QStringLiteral("No movie file was given to open"));
   Close();
@@ -371,8 +445,9 @@ void MediaEngine::Open(const QString& fileName) {
   const QByteArray encoded = QFile::encodeName(path);
   // A device or a pipe would be read for ever or block the engine until the
   // deadline: refused before the engine sees it (a symbolic link is followed).
-  struct stat info {};
-  if (::stat(encoded.constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+  const QString volume = MountPointOf(path);
+  if (AnEngineWaitsOn(volume)) throw EMCIDeviceError(TookTooLong(path));
+  if (!IsRegularOrFolder(path, encoded)) {
     throw EMCIDeviceError(QStringLiteral("Cannot open \"%1\": it is not a regular file").arg(path));
   }
 
@@ -402,10 +477,13 @@ void MediaEngine::Open(const QString& fileName) {
     load_.reset();
     // Every later load would wait behind the blocked one: the next movie
     // gets a fresh engine.
-    if (stuck_) Replace();
-    throw EMCIDeviceError(
-        QStringLiteral("Cannot open \"%1\": reading it took too long; it is not a movie that can be played")
-            .arg(path));
+    if (stuck_) {
+      // Held only when the file itself does not answer: an engine stuck on
+      // what a file names (a pipe, a device) leaves its volume free.
+      stuckVolume_ = FileAnswers(path) ? QString() : volume;
+      Replace();
+    }
+    throw EMCIDeviceError(TookTooLong(path));
   }
   if (load_->ended) {
     const QString message = OpenFailure(path, load_->error, load_->loaded);

@@ -154,6 +154,8 @@ class MediaEngine : public QObject {
   bool open_ = false;
   // A load stopped without ending: the engine's opener is blocked.
   bool stuck_ = false;
+  // The volume of the movie whose read the engine is stuck in.
+  QString stuckVolume_;
   int64_t entryId_ = -1;
   QString path_;
   // In the engine's time, like timePos_; the movie's own start is firstPts_.

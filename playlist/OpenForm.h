@@ -18,6 +18,7 @@ class TDirectoryListBox;
 class TDriveComboBox;
 class TFileListBox;
 class IMediaPlayer;
+struct TAddBatch;
 
 class TOpenForm : public QWidget {
   Q_OBJECT
@@ -65,7 +66,10 @@ class TOpenForm : public QWidget {
   void LoadSubFile(const QString& path);
   // Pairs the selected movie of `movies` with its subtitle entry in `subs`.
   void SelectPairedSub(TFileListBox& movies, TFileListBox& subs);
-  bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles);
+  bool AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles,
+                TAddBatch* batch = nullptr);
+  // What "Add" does; in a batch (the files of a drop) as AddFiles says there.
+  void AddFromNavigator(TAddBatch* batch);
 
   // Event handlers.
   void btAddClick();

@@ -10,9 +10,10 @@
 #include "playlist/OpenForm.h"
 #include "windows/Resolution.h"
 
-bool TOpenForm::AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles) {
-  return ::AddFiles(navigator, videoFiles, subtitles, MovList,
-                    [this](const QString& path) { LoadSubFile(path); });
+bool TOpenForm::AddFiles(TFileListBox& navigator, TFileListBox& videoFiles, TFileListBox& subtitles,
+                         TAddBatch* batch) {
+  return ::AddFiles(
+      navigator, videoFiles, subtitles, MovList, [this](const QString& path) { LoadSubFile(path); }, batch);
 }
 
 void TOpenForm::LoadSubFile(const QString& path) {
@@ -25,8 +26,10 @@ void TOpenForm::LoadSubFile(const QString& path) {
   Subs.LoadSubFile(path, &sources);
 }
 
-void TOpenForm::btAddClick() {
-  if (AddFiles(*flbNavigator, *flbVideoFiles, *flbSubtitles)) {
+void TOpenForm::btAddClick() { AddFromNavigator(nullptr); }
+
+void TOpenForm::AddFromNavigator(TAddBatch* batch) {
+  if (AddFiles(*flbNavigator, *flbVideoFiles, *flbSubtitles, batch)) {
     flbVideoFiles->setEnabled(true);
   } else {
     flbSubtitles->setEnabled(true);

@@ -24,11 +24,12 @@ BUILD_PACKAGES=(
   "$(jack_dev_package)"
 )
 # dbus-daemon: the desktop tests run on a private session bus (dbus-run-session);
-# xvfb: and suspend the screen saver of an X server of their own.
+# xvfb: and suspend the screen saver of an X server of their own; libfuse3-dev,
+# fuse3: a FUSE file system of the suite's own stands in for a silent share.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg dbus-daemon xvfb
   qt6-base-private-dev openbox x11-utils xdotool adwaita-qt6 qt6-gtk-platformtheme
-  clang-format
+  clang-format libfuse3-dev fuse3
 )
 # Only for tools/check_package.sh: the package's lint, and the clean system root.
 PACKAGE_CHECK_PACKAGES=(

@@ -28,6 +28,8 @@ void Handle(int signal, void (*handler)(int)) {
 
 }  // namespace
 
+void IgnoreBrokenPipes() { Handle(SIGPIPE, SIG_IGN); }
+
 TExitSignals::TExitSignals(std::function<void()> exit, QObject* parent)
     : QObject(parent), exit_(std::move(exit)) {
   if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
@@ -36,12 +38,14 @@ TExitSignals::TExitSignals(std::function<void()> exit, QObject* parent)
   connect(notifier_, &QSocketNotifier::activated, this, &TExitSignals::Received);
   Handle(SIGTERM, OnSignal);
   Handle(SIGINT, OnSignal);
+  Handle(SIGHUP, OnSignal);
 }
 
 TExitSignals::~TExitSignals() {
   if (pipe_[0] < 0) return;
   Handle(SIGTERM, SIG_DFL);
   Handle(SIGINT, SIG_DFL);
+  Handle(SIGHUP, SIG_DFL);
   writeEnd = -1;
   delete notifier_;
   ::close(pipe_[0]);

@@ -1,6 +1,7 @@
 #pragma once
-// SIGTERM (a log-out, kill) and SIGINT (Ctrl+C in a terminal) end the program
-// as "Exit" does, so that everything it holds is given back on the way out.
+// SIGTERM (a log-out, kill), SIGINT (Ctrl+C in a terminal) and SIGHUP (the
+// terminal or session that started the program closed) end the program as
+// "Exit" does, so that everything it holds is given back on the way out.
 // The handler only writes a byte to a pipe; the main loop reads it and runs
 // the command.
 
@@ -8,6 +9,11 @@
 #include <functional>
 
 class QSocketNotifier;
+
+// A write to a pipe or socket whose reader has gone (the audio libraries
+// write to a closed standard error) fails with an error instead of killing
+// the program. Called first thing at start.
+void IgnoreBrokenPipes();
 
 class TExitSignals : public QObject {
   Q_OBJECT

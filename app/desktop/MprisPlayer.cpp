@@ -1,16 +1,19 @@
 #include "app/desktop/MprisPlayer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusError>
-#include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "app/MainForm.h"
 #include "app/desktop/FileDrop.h"
 #include "app/desktop/MprisService.h"
 #include "platform/core/PlayerState.h"
+#include "platform/core/SilentVolumes.h"
 #include "playlist/core/DroppedFiles.h"
 
 TMprisPlayer::TMprisPlayer(TMprisService* service) : QDBusAbstractAdaptor(service), service_(service) {}
@@ -92,15 +95,65 @@ void TMprisPlayer::SetPosition(const QDBusObjectPath& trackId, qlonglong positio
 
 void TMprisPlayer::JumpTo(qlonglong ms) { service_->Form().JumpTo(static_cast<int32_t>(ms)); }
 
-void TMprisPlayer::OpenUri(const QString& uri, const QDBusMessage& message) {
-  const QUrl url(uri);
-  const QStringList files = DroppedFiles({url});
-  if (files.isEmpty() || !IsPlayListKind(files.first())) {
-    message.setDelayedReply(true);
-    const QString why = url.isLocalFile() ? QStringLiteral("Not a movie or subtitle file: %1")
-                                          : QStringLiteral("Only local files are opened: %1");
-    service_->Bus().send(message.createErrorReply(QDBusError::NotSupported, why.arg(uri)));
-    return;
+namespace {
+
+// The most of the player's own messages that a reply repeats.
+constexpr int kToldChars = 1000;
+
+// Why opening `address` failed; empty when it was done.
+QString OpenNow(const QString& address) {
+  // The box takes the user's answer first, as it does for the menu's commands.
+  if (QApplication::activeModalWidget()) {
+    return QStringLiteral("The player waits for an answer in one of its boxes: %1")
+        .arg(QuotedAddress(address));
   }
-  service_->Post([files] { AddDroppedFiles(files, TAfterDrop::AddAndPlay); });
+  // The file is looked at with the volume's deadline.
+  TOpenAddress open;
+  try {
+    open = AskVolumeFor<TOpenAddress>(QUrl(address).path(), [address] { return OpenAddress(address); });
+  } catch (const EVolumeSilent& e) {
+    return e.message();
+  }
+  if (!open.refusal.isEmpty()) return open.refusal;
+  const TDropReport report = AddDroppedFiles({open.path}, TAfterDrop::Open);
+  if (!report.told.isEmpty()) return report.told.join(u'\n').left(kToldChars);
+  if (!report.unlisted.isEmpty()) {
+    return QStringLiteral("Not a movie or subtitle file: %1").arg(QuotedAddress(address));
+  }
+  if (report.listedElsewhere) {
+    return QStringLiteral("Another movie of the same name is listed: %1").arg(QuotedAddress(address));
+  }
+  return QString();
+}
+
+}  // namespace
+
+void TMprisPlayer::OpenUri(const QString& uri, const QDBusMessage& message) {
+  message.setDelayedReply(true);
+  if (pendingOpen_) {
+    service_->Bus().send(pendingOpen_->message.createErrorReply(
+        QDBusError::Failed,
+        QStringLiteral("A later address was opened instead: %1").arg(QuotedAddress(pendingOpen_->address))));
+  }
+  pendingOpen_ = TOpenRequest{message, uri};
+  PostOpen();
+}
+
+void TMprisPlayer::PostOpen() {
+  if (openPosted_) return;
+  openPosted_ = true;
+  QTimer::singleShot(0, this, &TMprisPlayer::RunOpen);
+}
+
+void TMprisPlayer::RunOpen() {
+  openPosted_ = false;
+  // A load lets events through while it waits: the one that runs goes on.
+  if (opening_ || !pendingOpen_) return;
+  const TOpenRequest request = *std::exchange(pendingOpen_, std::nullopt);
+  opening_ = true;
+  const QString failure = OpenNow(request.address);
+  opening_ = false;
+  service_->Bus().send(failure.isEmpty() ? request.message.createReply()
+                                         : request.message.createErrorReply(QDBusError::Failed, failure));
+  if (pendingOpen_) PostOpen();
 }

@@ -6,12 +6,16 @@
 // from the new place, and a run of them that arrives while one is moving
 // comes down to the last. Shuffle is the Extras menu's check item. Rate and
 // volume are fixed: setting the rate changes nothing, the volume is only read.
-// OpenUri adds a local file as a file dropped on the main window is.
+// OpenUri adds a local file as a file dropped on the main window is, and plays
+// the movie whether it was listed before or not; the reply comes once that is
+// done, and says what kept it from being done. Addresses that arrive while one
+// is opened give way to the last of them.
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QVariantMap>
+#include <optional>
 
 class TMprisService;
 
@@ -62,7 +66,7 @@ class TMprisPlayer : public QDBusAbstractAdaptor {
   void Seek(qlonglong offsetUs);
   void SetPosition(const QDBusObjectPath& trackId, qlonglong positionUs);
   // Answers with an error for an address that is no local file of a kind
-  // the play list takes.
+  // the play list takes, or that could not be added or played.
   void OpenUri(const QString& uri, const QDBusMessage& message);
 
  signals:
@@ -73,5 +77,16 @@ class TMprisPlayer : public QDBusAbstractAdaptor {
   // Moves to `ms` and plays, as a jump does; nothing without a movie.
   void JumpTo(qlonglong ms);
 
+  // Opens the last address asked for, and replies.
+  void RunOpen();
+  void PostOpen();
+
   TMprisService* service_;
+  struct TOpenRequest {
+    QDBusMessage message;
+    QString address;
+  };
+  std::optional<TOpenRequest> pendingOpen_;
+  bool openPosted_ = false;
+  bool opening_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include "app/Forms.h"
 #include "app/MainForm.h"
@@ -27,6 +28,11 @@ void TMprisRoot::Raise() {
 }
 
 void TMprisRoot::Quit() {
+  // Once the call is answered; as a log-out does, also while a box is open
+  // (every event loop ends, the box's included).
   TMainForm& form = service_->Form();
-  service_->Post([&form] { form.mnExit->trigger(); });
+  QTimer::singleShot(0, this, [&form] {
+    form.mnExit->trigger();
+    QCoreApplication::exit(0);
+  });
 }

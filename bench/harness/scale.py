@@ -29,6 +29,12 @@ def huge_subtitle_rows(table, notes, program, rounds):
     notes.append(f"{label}: reading took {each('read_wall_s', 2)} s of wall time ({each('read_cpu_s', 2)} s of "
                  f"CPU); peak memory above the figure before reading {each('peak_above_idle_mib', 0)} MiB, "
                  f"where twice the file is {2 * size * 1e6 / 2**20:.0f} MiB")
+    # The same text as UTF-16: twice the bytes, no more memory than UTF-8.
+    wide = [run_facts([program, str(HUGE_ENTRIES), "read", "utf16"], dict(os.environ)) for _ in range(rounds)]
+    table.add(f"the same text as UTF-16 ({wide[0]['file_mb']:.1f} MB): reading (s, wall)",
+              statistics.median(run["read_wall_s"] for run in wide), digits=2)
+    table.add("the same: peak resident memory above the figure before reading (MiB)",
+              statistics.median(run["peak_above_idle_mib"] for run in wide), digits=0)
 
 
 def long_list_rows(table, notes, program, movie, env):

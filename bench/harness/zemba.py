@@ -75,5 +75,10 @@ class Player:
         facts = run_facts([self.program, "folder", str(count)], dict(self.env, **(env or {})))
         return facts["folder_list_ms"], facts["folder_longest_stall_ms"]
 
+    def drop(self, count, dropped):
+        """`dropped` files of a folder of `count` dropped onto the play list: milliseconds and folder reads."""
+        facts = run_facts([self.program, "drop", str(count), str(dropped)], self.env)
+        return facts["drop_ms"], facts["drop_folder_reads"]
+
     def paused_cpu(self, movie, subtitles, seconds):
         return run_facts([self.program, "paused", movie, subtitles, str(seconds)], self.env)["paused_cpu_s"]

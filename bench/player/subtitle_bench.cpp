@@ -44,6 +44,11 @@
 //                              files (empty ones), the play-list window open:
 //                              the listing's milliseconds and the longest
 //                              stall of the event loop meanwhile and after
+//   drop COUNT DROPPED         DROPPED of a folder of COUNT movie files
+//                              (empty ones) dropped onto the play list: the
+//                              milliseconds until all are listed, the
+//                              navigator's reads of the folder meanwhile and
+//                              whether the busy cursor was shown
 //   show MOVIE SUBTITLES MS    plays to MS, pauses and keeps running (for a
 //                              screenshot: tools/screenshot.sh with
 //                              ZEMBA_PLAYER naming a script that runs this)
@@ -60,6 +65,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <clocale>
 #include <cstdio>
 #include <string>
@@ -68,15 +74,18 @@
 #include "FirstFrameWatch.h"
 #include "app/Forms.h"
 #include "app/MainForm.h"
+#include "app/desktop/FileDrop.h"
 #include "platform/BusyCursor.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileListBox.h"
 #include "platform/MediaEngine.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VideoRenderer.h"
+#include "platform/core/FolderFiles.h"
 #include "platform/core/HeapArenas.h"
 #include "platform/core/MediaPlayerInterface.h"
 #include "playlist/OpenForm.h"
+#include "playlist/core/DroppedFiles.h"
 #include "windows/NormalScreen.h"
 #include "windows/SubtitleLayer.h"
 
@@ -350,6 +359,40 @@ int BigFolder(int count) {
   return 0;
 }
 
+// DROPPED files of a folder of `count` dropped onto the play list, added as
+// the drop adds them once it is over.
+int DropTime(int count, int dropped) {
+  QTemporaryDir dir;
+  QStringList files;
+  for (int i = 0; i < count; ++i) {
+    const QString path = dir.filePath(QString::asprintf("movie %05d.mpg", i));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return Fail(QStringLiteral("cannot make files in ") + dir.path());
+    // Spread over the folder, as picked in a file manager.
+    if (static_cast<qint64>(i) * dropped / count != static_cast<qint64>(i + 1) * dropped / count)
+      files << path;
+  }
+  if (!MainForm->mnOpen->isChecked()) MainForm->mnOpenClick();
+  Settle(500);
+  const int readsBefore = FolderReads();
+  const int shownBefore = BusyCursor::TimesShown();
+  QElapsedTimer clock;
+  clock.start();
+  // What the drop's handler does: which of the addresses are files, then their Adds.
+  QList<QUrl> urls;
+  for (const QString& file : std::as_const(files)) urls << QUrl::fromLocalFile(file);
+  AddDroppedFiles(DroppedFilesInTime(urls), TAfterDrop::Add);
+  const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  if (OpenForm->flbVideoFiles->Count() != files.size())
+    return Fail(QStringLiteral("not every file was listed"));
+  Report("drop_folder_files", count);
+  Report("drop_files", files.size());
+  Report("drop_ms", ms);
+  Report("drop_folder_reads", FolderReads() - readsBefore);
+  Report("drop_busy_cursor_shown", BusyCursor::TimesShown() - shownBefore);
+  return 0;
+}
+
 // CPU time of `seconds` of doing nothing but what the program does by itself.
 void MeasureFor(double seconds, const char* key) {
   const double cpuBefore = CpuSeconds();
@@ -368,7 +411,7 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments().mid(1);
   if (args.isEmpty()) {
     std::fprintf(stderr,
-                 "usage: zemba-subtitle-bench play|load|idle|paused|longlist|refuse|folder|show ...\n");
+                 "usage: zemba-subtitle-bench play|load|idle|paused|longlist|refuse|folder|drop|show ...\n");
     return 2;
   }
   SetApplicationTitle();
@@ -408,6 +451,9 @@ int main(int argc, char** argv) {
     result = 0;
   } else if (mode == QLatin1String("folder") && args.size() == 2 && args[1].toInt() > 0) {
     result = BigFolder(args[1].toInt());
+  } else if (mode == QLatin1String("drop") && args.size() == 3 && args[1].toInt() >= args[2].toInt() &&
+             args[2].toInt() > 0) {
+    result = DropTime(args[1].toInt(), args[2].toInt());
   } else if (mode == QLatin1String("longlist") && args.size() == 3 && args[2].toInt() > 0) {
     result = LongList(args[1], args[2].toInt());
   } else if (mode == QLatin1String("refuse") && args.size() == 3 && args[2].toInt() > 0) {

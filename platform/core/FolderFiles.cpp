@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
 namespace {
+
+std::atomic<int> folderReads{0};
 
 // What QString::compare with Qt::CaseInsensitive compares, unit by unit: each
 // code point simply case-folded; in a surrogate pair the high unit as it is
@@ -48,7 +51,22 @@ void SortFileNames(QStringList& names) {
   for (qsizetype i = 0; i < names.size(); ++i) names[i] = std::move(keyed[static_cast<size_t>(i)].second);
 }
 
+qsizetype SortedLastIndexOf(const QStringList& names, const QString& name) {
+  // Names equal but for case stand together, ordered by their code units: an
+  // equal name stands just before the first one that comes after it.
+  const auto after = std::upper_bound(names.cbegin(), names.cend(), name, FileNameComesBefore);
+  if (after == names.cbegin() || *(after - 1) != name) return -1;
+  return (after - names.cbegin()) - 1;
+}
+
+bool SortedContains(const QStringList& names, const QString& name) {
+  return SortedLastIndexOf(names, name) >= 0;
+}
+
+int FolderReads() { return folderReads.load(); }
+
 QStringList FolderFiles(const QString& directory, const QStringList& patterns) {
+  ++folderReads;
   std::vector<QRegularExpression> masks;
   for (const QString& pattern : patterns) {
     masks.push_back(QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive));

@@ -14,6 +14,12 @@ bool FileNameComesBefore(const QString& a, const QString& b);
 // instead of folding both names in every comparison.
 void SortFileNames(QStringList& names);
 
+// The index of the last entry equal to `name` (case counting) in `names`
+// sorted as above; -1 when none is. A binary search: a list of thousands of
+// names is searched in a few comparisons.
+qsizetype SortedLastIndexOf(const QStringList& names, const QString& name);
+bool SortedContains(const QStringList& names, const QString& name);
+
 // The regular files of `directory` (symbolic links followed; no folders, no
 // hidden files, no devices, pipes or broken links) whose names match one of
 // the wildcard `patterns` with letter case ignored, sorted as above. Read in
@@ -25,3 +31,7 @@ void SortFileNames(QStringList& names);
 // one says why it cannot be done; a decoded name that is already another
 // file's is left out, so an entry always opens the file it names.
 QStringList FolderFiles(const QString& directory, const QStringList& patterns);
+
+// How many folders FolderFiles has read since the program started (tests
+// check that adding many files of one folder reads it once).
+int FolderReads();

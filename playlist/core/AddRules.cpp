@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "platform/core/FolderFiles.h"
 #include "platform/core/StripExt.h"
 
 const QString kUnpairedSubtitleMessage = QStringLiteral(
@@ -16,7 +17,7 @@ namespace {
 // Lists and reads the subtitle file `name` if a listed movie pairs with it;
 // false when an error ended the Add.
 bool AddSubtitle(const TAddLists& lists, const QString& name, IAddFileSystem& files, TAddOutcome& outcome) {
-  if (lists.Subtitles.contains(name)) return true;
+  if (SortedContains(lists.Subtitles, name)) return true;
   if (PairedEntry(lists.VideoFiles, name) < 0) {
     outcome.Message = kUnpairedSubtitleMessage;
     return true;
@@ -40,7 +41,7 @@ bool AddSubtitle(const TAddLists& lists, const QString& name, IAddFileSystem& fi
 
 // Lists the movie `name` with its record; an AVI file is renamed to .mpg first.
 void AddMovie(const TAddLists& lists, const QString& name, IAddFileSystem& files, TAddOutcome& outcome) {
-  if (lists.VideoFiles.contains(name)) return;
+  if (SortedContains(lists.VideoFiles, name)) return;
   const QString& path = lists.ChosenPath;
   DataRecordMov data;
   data.MovFilePath = path;
@@ -85,7 +86,7 @@ TAddOutcome AddChosenFile(const TAddLists& lists, IAddFileSystem& files) {
                                         : QString();
   TAddSelection& ownSelection = isSubtitle ? outcome.SubtitleSelection : outcome.VideoSelection;
   TAddSelection& partnerSelection = isSubtitle ? outcome.VideoSelection : outcome.SubtitleSelection;
-  if (own.contains(name) || added == name) {
+  if (added == name || SortedContains(own, name)) {
     ownSelection = name;
     const int paired = PairedEntry(partner, name);
     if (paired >= 0) partnerSelection = partner.at(paired);

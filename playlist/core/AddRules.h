@@ -35,7 +35,7 @@ class IAddFileSystem {
   virtual bool RefusedWhole(const std::exception& error) const = 0;
 };
 
-// The lists an Add works on.
+// The lists an Add works on, each in its box's order (FileNameComesBefore).
 struct TAddLists {
   TFileListState Navigator;  // its selected entry is the file to add
   QString ChosenPath;        // that entry's full path

@@ -5,8 +5,12 @@
 bool SameBaseName(const QString& a, const QString& b) { return StripExt(a) == StripExt(b); }
 
 int PairedEntry(const QStringList& names, const QString& name) {
+  // A name that pairs begins with the base name: the others are passed over
+  // without working out their own base names.
+  const QString base = StripExt(name);
   for (qsizetype i = names.size() - 1; i >= 0; --i) {
-    if (SameBaseName(names.at(i), name)) return static_cast<int>(i);
+    const QString& entry = names.at(i);
+    if (entry.startsWith(base) && StripExt(entry) == base) return static_cast<int>(i);
   }
   return -1;
 }

@@ -275,12 +275,68 @@ TUtf16Order Utf16OrderOf(std::string_view bytes) {
 }
 
 std::string Utf16ToUtf8(std::string_view bytes, TUtf16Order order) {
-  QStringDecoder decoder(order == TUtf16Order::BigEndian ? QStringConverter::Utf16BE
-                                                         : QStringConverter::Utf16LE);
-  const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  QByteArray utf8 = text.toUtf8();
-  if (bytes.size() % 2 != 0) utf8 += "\xEF\xBF\xBD";  // the decoder keeps an odd last byte waiting
-  return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  std::string utf8;
+  utf8.reserve(bytes.size() + bytes.size() / 2);
+  TUtf16ToUtf8(order).Convert(bytes, true, utf8);
+  return utf8;
+}
+
+void TUtf16ToUtf8::Put(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+void TUtf16ToUtf8::Convert(std::string_view bytes, bool last, std::string& out) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  const auto unitOf = [this](unsigned char a, unsigned char b) {
+    return static_cast<char16_t>(bigEndian_ ? (a << 8) | b : (b << 8) | a);
+  };
+  const auto take = [&](char16_t unit) {
+    if (high_ != 0) {
+      if (unit >= 0xDC00 && unit <= 0xDFFF) {
+        Put(0x10000 + ((static_cast<char32_t>(high_) - 0xD800) << 10) + (unit - 0xDC00), out);
+        high_ = 0;
+        return;
+      }
+      Put(kReplacement, out);  // a high surrogate alone
+      high_ = 0;
+    }
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      high_ = unit;
+    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      Put(kReplacement, out);  // a low surrogate alone
+    } else {
+      Put(unit, out);
+    }
+  };
+  std::size_t i = 0;
+  if (oddByte_ >= 0 && !bytes.empty()) {
+    take(unitOf(static_cast<unsigned char>(oddByte_), static_cast<unsigned char>(bytes[0])));
+    oddByte_ = -1;
+    i = 1;
+  }
+  for (; i + 1 < bytes.size(); i += 2) {
+    take(unitOf(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(bytes[i + 1])));
+  }
+  if (i < bytes.size()) oddByte_ = static_cast<unsigned char>(bytes[i]);
+  if (!last) return;
+  if (high_ != 0) Put(kReplacement, out);
+  if (oddByte_ >= 0) Put(kReplacement, out);
+  high_ = 0;
+  oddByte_ = -1;
 }
 
 char FirstTextByte(std::string_view bytes) {

@@ -126,6 +126,23 @@ TUtf16Order Utf16OrderOf(std::string_view bytes);
 // (a lone surrogate, an odd last byte) becomes a replacement character.
 std::string Utf16ToUtf8(std::string_view bytes, TUtf16Order order);
 
+// The same piece by piece, for a file read in pieces: each call takes the
+// next bytes of the text and appends their UTF-8 to `out`; a character split
+// between two calls (a byte, or a surrogate pair) waits for the next one.
+// `last` says that no bytes follow.
+class TUtf16ToUtf8 {
+ public:
+  explicit TUtf16ToUtf8(TUtf16Order order) : bigEndian_(order == TUtf16Order::BigEndian) {}
+  void Convert(std::string_view bytes, bool last, std::string& out);
+
+ private:
+  void Put(char32_t c, std::string& out);
+
+  bool bigEndian_;
+  int oddByte_ = -1;   // the first byte of a unit split between calls
+  char16_t high_ = 0;  // a high surrogate waiting for its low one
+};
+
 // The first character of a file that starts with bytes, as a byte: after a
 // UTF-8 byte-order mark, and the first character of a UTF-16 file when it
 // is ASCII; 0 for none.

@@ -19,11 +19,15 @@ TSubFilePieces::TSubFilePieces(const QString& path, TLegacyCodePage legacy, std:
   char mark[2];
   const TUtf16Order order = Utf16OrderOf(std::string_view(mark, file_.ReadAt(mark, 2, 0)));
   if (order != TUtf16Order::None) {
-    TakeUtf16(order);
-    return;
+    // Its text is read as UTF-8, its byte-order mark passed over.
+    utf16_.emplace(order);
+    decided_ = true;
+    char skipped[2];
+    (void)file_.Read(skipped, 2);
   }
   Grow();
   Fill();
+  if (utf16_) return;
   if (HasUtf8Bom(std::string_view(buffer_.get(), end_))) {
     begin_ = 3;
     offset_ = 3;
@@ -31,29 +35,23 @@ TSubFilePieces::TSubFilePieces(const QString& path, TLegacyCodePage legacy, std:
   }
 }
 
-void TSubFilePieces::TakeUtf16(TUtf16Order order) {
-  // Rare and small: the whole file is turned into UTF-8 at once and handed
-  // out as one piece.
-  std::string raw;
+std::size_t TSubFilePieces::ReadText(char* to, std::size_t wanted) {
+  if (!utf16_) return file_.Read(to, wanted);
+  // A UTF-16 file's text is turned into UTF-8 a chunk at a time: it costs no
+  // more memory than the same text in UTF-8.
   constexpr std::size_t kChunk = 1 << 20;
-  for (std::size_t read = kChunk; read == kChunk;) {
-    const std::size_t at = raw.size();
-    raw.resize(at + kChunk);
-    read = file_.Read(raw.data() + at, kChunk);
-    raw.resize(at + read);
+  while (utf8_.size() - utf8Taken_ < wanted && !utf16Read_) {
+    utf8_.erase(0, utf8Taken_);
+    utf8Taken_ = 0;
+    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
+    const std::size_t read = file_.Read(chunk.get(), kChunk);
+    utf16Read_ = read < kChunk;
+    utf16_->Convert(std::string_view(chunk.get(), read), utf16Read_, utf8_);
   }
-  std::string text = Utf16ToUtf8(std::string_view(raw).substr(2), order);
-  raw = std::string();
-  // Ctrl-Z ends a subtitle file here too.
-  if (const std::size_t ctrlZ = text.find(static_cast<char>(subbytes::kCtrlZ)); ctrlZ != std::string::npos) {
-    text.resize(ctrlZ);
-  }
-  capacity_ = text.size() + 1;
-  Grow();
-  std::memcpy(buffer_.get(), text.data(), text.size());
-  end_ = text.size();
-  atEnd_ = true;
-  decided_ = true;
+  const std::size_t given = std::min(wanted, utf8_.size() - utf8Taken_);
+  std::memcpy(to, utf8_.data() + utf8Taken_, given);
+  utf8Taken_ += given;
+  return given;
 }
 
 void TSubFilePieces::Grow() {
@@ -84,7 +82,7 @@ void TSubFilePieces::Fill() {
   }
   char* const from = buffer_.get() + end_;
   const std::size_t wanted = capacity_ - end_;
-  const std::size_t read = file_.Read(from, wanted);
+  const std::size_t read = ReadText(from, wanted);
   // Ctrl-Z ends a subtitle file: nothing after it is read as text.
   if (const void* ctrlZ = std::memchr(from, subbytes::kCtrlZ, read)) {
     end_ += static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - from);
@@ -129,6 +127,10 @@ std::string_view TSubFilePieces::Next(const char*& readLimit) {
       Decide(piece, offset_ + static_cast<std::int64_t>(length), offset_ + static_cast<std::int64_t>(high));
     }
   }
+  if (utf16_) {
+    linesBefore_ += pieceLines_;
+    pieceLines_ = std::count(piece.begin(), piece.end(), '\n');
+  }
   pieceStart_ = piece.data();
   pieceOffset_ = offset_;
   begin_ += length;
@@ -147,6 +149,7 @@ std::string_view TSubFilePieces::Next(const char*& readLimit) {
 
 std::int64_t TSubFilePieces::LineOf(const char* at) {
   std::int64_t lineFeeds = std::count(pieceStart_, at, '\n');
+  if (utf16_) return linesBefore_ + lineFeeds + 1;
   constexpr std::size_t kChunk = 1 << 20;
   const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
   for (std::int64_t from = 0; from < pieceOffset_;) {

@@ -3,14 +3,15 @@
 // in memory: a file of hundreds of megabytes then costs its list and one
 // piece. The pieces make exactly what the whole file would, encoding included
 // (see TakeTextEncoding). A UTF-16 file (with its byte-order mark) is read
-// as the same text in UTF-8, and so is a file in a double-byte code page,
-// one piece at a time.
+// as the same text in UTF-8, turned into it piece by piece, and so is a file
+// in a double-byte code page.
 
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,9 @@ class TSubFilePieces final : public TSubPieces {
  private:
   // Fills the buffer after the bytes kept from the last piece.
   void Fill();
-  // Reads a whole UTF-16 file as UTF-8 text.
-  void TakeUtf16(TUtf16Order order);
+  // Reads up to `wanted` bytes of the file's text: the file's bytes, or for a
+  // UTF-16 file the next of its text in UTF-8.
+  std::size_t ReadText(char* to, std::size_t wanted);
   // Gives the buffer capacity_ bytes, keeping what it holds.
   void Grow();
   // Back to the usual capacity, once a long line has been handed out.
@@ -69,4 +71,14 @@ class TSubFilePieces final : public TSubPieces {
   std::string converted_;             // the last piece as UTF-8, for a double-byte code page
   const char* pieceStart_ = nullptr;  // of the piece handed out last
   std::int64_t pieceOffset_ = 0;      // its offset in the file
+
+  // A UTF-16 file: its text turned into UTF-8 as far as read, and the line
+  // feeds of the pieces handed out before the last one (offsets in the file
+  // do not count its lines).
+  std::optional<TUtf16ToUtf8> utf16_;
+  std::string utf8_;
+  std::size_t utf8Taken_ = 0;
+  bool utf16Read_ = false;
+  std::int64_t linesBefore_ = 0;
+  std::int64_t pieceLines_ = 0;
 };

@@ -7,12 +7,15 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <map>
@@ -24,6 +27,7 @@
 #include "app/PlaybackFixture.h"
 #include "app/desktop/DesktopLink.h"
 #include "app/desktop/MprisService.h"
+#include "support/Files.h"
 #include "windows/JumpFrame.h"
 #include "windows/JumpTime.h"
 
@@ -362,6 +366,99 @@ TEST_F(BusTest, OpenUriAddsAndPlaysALocalMovieOnly) {
   EXPECT_TRUE(errors.isEmpty()) << Shown();
 }
 
+// A movie that is listed already plays too, and the reply comes once it plays.
+TEST_F(BusTest, OpenUriPlaysAListedMovie) {
+  List({clips::Path("m1_25fps.mpg"), clips::Path("wmv2.asf")});
+  Play(clips::Path("m1_25fps.mpg"));
+  Command(QStringLiteral("OpenUri"), {QUrl::fromLocalFile(clips::Path("wmv2.asf")).toString()});
+  EXPECT_EQ(Loaded(), "wmv2.asf");
+  EXPECT_TRUE(IsPlaying(Player()));
+  EXPECT_EQ(OpenForm->flbVideoFiles->Count(), 2);
+  EXPECT_EQ(OpenForm->flbVideoFiles->SelectedName(), "wmv2.asf");
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+}
+
+// Every reply says what happened: an error names why nothing was done, and
+// quotes a short part of the address only.
+TEST_F(BusTest, OpenUriAnswersTheTruth) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::copy(clips::Path("m1_25fps.mpg"), dir.filePath(".hidden.mpg")));
+  const QString folder = QUrl::fromLocalFile(dir.path()).toString(QUrl::FullyEncoded);
+  const QString huge = folder + "/" + QString(1 << 20, u'x') + ".mpg";
+  const std::pair<QString, const char*> refused[] = {
+      {folder + "/.hidden.mpg", "Hidden files are not opened: "},
+      {folder + "/%FF.mpg", "The file name is not valid UTF-8: "},
+      {QStringLiteral("file:m1_25fps.mpg"), "Only absolute file addresses are opened: "},
+      {huge, "No such file: "},
+  };
+  for (const auto& [address, why] : refused) {
+    SCOPED_TRACE(why);
+    const QDBusMessage reply = Call(kPlayer, QStringLiteral("OpenUri"), {address});
+    ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_TRUE(reply.errorMessage().startsWith(QString::fromLatin1(why)))
+        << reply.errorMessage().toStdString();
+    EXPECT_LT(reply.errorMessage().size(), 200);
+  }
+  EXPECT_EQ(OpenForm->flbVideoFiles->Count(), 0);
+
+  // While a box of the player waits for an answer, nothing is opened.
+  const QString movie = clips::Path("m1_25fps.mpg");
+  const QString localhost = "file://localhost" + QUrl::fromLocalFile(movie).path(QUrl::FullyEncoded);
+  {
+    QDialog box(MainForm);
+    box.setModal(true);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    const QDBusMessage reply = Call(kPlayer, QStringLiteral("OpenUri"), {localhost});
+    ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_TRUE(reply.errorMessage().startsWith("The player waits for an answer in one of its boxes: "))
+        << reply.errorMessage().toStdString();
+  }
+  EXPECT_FALSE(Player().IsOpen());
+
+  // file://localhost/ is this machine.
+  Command(QStringLiteral("OpenUri"), {localhost});
+  EXPECT_EQ(Loaded(), "m1_25fps.mpg");
+  EXPECT_TRUE(IsPlaying(Player()));
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+}
+
+// Two hundred addresses in a row: those that arrive while one is opened give
+// way to the last, each caller hears what became of its own, and the window
+// answers at once afterwards.
+TEST_F(BusTest, AFloodOfOpenUriComesDownToTheLast) {
+  const QString movies[] = {QUrl::fromLocalFile(clips::Path("m1_25fps.mpg")).toString(),
+                            QUrl::fromLocalFile(clips::Path("wmv2.asf")).toString()};
+  std::vector<QDBusPendingCall> calls;
+  for (int i = 0; i < 200; ++i) {
+    QDBusMessage open = QDBusMessage::createMethodCall(kName, QStringLiteral("/org/mpris/MediaPlayer2"),
+                                                       kPlayer, QStringLiteral("OpenUri"));
+    open.setArguments({movies[i % 2]});
+    calls.push_back(client.asyncCall(open));
+  }
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return std::all_of(calls.begin(), calls.end(), [](const auto& c) { return c.isFinished(); }); },
+      20000));
+  int opened = 0;
+  for (const QDBusPendingCall& call : calls) {
+    const QDBusMessage reply = call.reply();
+    if (reply.type() == QDBusMessage::ReplyMessage) {
+      ++opened;
+    } else {
+      EXPECT_TRUE(reply.errorMessage().startsWith("A later address was opened instead: "))
+          << reply.errorMessage().toStdString();
+    }
+  }
+  EXPECT_EQ(calls.back().reply().type(), QDBusMessage::ReplyMessage);
+  EXPECT_LT(opened, 50);
+  EXPECT_EQ(Loaded(), "wmv2.asf");
+  QElapsedTimer answered;
+  answered.start();
+  EXPECT_TRUE(Get(QStringLiteral("Position")).isValid());
+  EXPECT_LT(answered.elapsed(), 1000);
+  EXPECT_TRUE(errors.isEmpty()) << Shown();
+}
+
 // Shuffle is Extras › Shuffle, both ways; the volume can only be read.
 TEST_F(BusTest, ShuffleFollowsTheMenuBothWaysAndVolumeIsOnlyRead) {
   const auto set = [&](const QString& property, const QVariant& value) {
@@ -402,10 +499,13 @@ TEST_F(BusTest, AFloodOfSeeksLeavesTheWindowAnswering) {
   EXPECT_TRUE(errors.isEmpty()) << Shown();
 }
 
-// SIGTERM (a log-out) and SIGINT end a playing player as Exit does: the
-// screen saver's inhibition is given back and the status is 0.
+// SIGTERM (a log-out), SIGINT and SIGHUP (a closed terminal) end a playing
+// player as Exit does, as does the desktop's Quit while a box is open: the
+// screen saver's inhibition is given back and the status is 0. SIGPIPE
+// (a write to a closed pipe) ends nothing.
 TEST_F(BusTest, TerminatedWhilePlayingGivesEverythingBack) {
-  for (const int signal : {SIGTERM, SIGINT}) {
+  constexpr int kQuitWithABoxOpen = 0;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, kQuitWithABoxOpen}) {
     SCOPED_TRACE(signal);
     const qsizetype start = standIn->Saver().Calls().size();
     QProcess player;
@@ -419,7 +519,25 @@ TEST_F(BusTest, TerminatedWhilePlayingGivesEverythingBack) {
                                     {QUrl::fromLocalFile(clips::Path("long120.mpg")).toString()}, name);
     ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return standIn->Saver().Calls().size() == start + 1; }, 20000));
-    ::kill(static_cast<pid_t>(player.processId()), signal);
+    ::kill(static_cast<pid_t>(player.processId()), SIGPIPE);
+    EXPECT_FALSE(player.waitForFinished(300));
+    if (signal == kQuitWithABoxOpen) {
+      // A subtitle file without its movie: the player shows its box and
+      // answers once the box is closed.
+      QTemporaryDir dir;
+      ASSERT_TRUE(WriteFile(dir.filePath("Alone.sub"), "{10}{50}Hello\r\n"));
+      QDBusMessage open = QDBusMessage::createMethodCall(name, QStringLiteral("/org/mpris/MediaPlayer2"),
+                                                         kPlayer, QStringLiteral("OpenUri"));
+      open.setArguments({QUrl::fromLocalFile(dir.filePath("Alone.sub")).toString()});
+      const QDBusPendingCall pending = client.asyncCall(open);
+      QTest::qWait(1000);
+      EXPECT_FALSE(pending.isFinished());
+      const QDBusMessage quit =
+          Call(QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Quit"), {}, name);
+      EXPECT_EQ(quit.type(), QDBusMessage::ReplyMessage) << quit.errorMessage().toStdString();
+    } else {
+      ::kill(static_cast<pid_t>(player.processId()), signal);
+    }
     ASSERT_TRUE(player.waitForFinished(20000));
     EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(player.exitCode(), 0);

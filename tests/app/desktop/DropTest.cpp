@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/DirectoryListBox.h"
+#include "platform/core/FolderFiles.h"
 #include "platform/core/PlayerState.h"
 #include "playlist/AddFiles.h"
 #include "playlist/PlayListFixture.h"
@@ -116,6 +117,54 @@ TEST_F(DropTest, OntoTheMainAndVideoWindowsAddsAndPlaysTheFirstMovie) {
   ASSERT_TRUE(Drop({File("Matrix.mpg")}, MainForm));
   EXPECT_EQ(Playing(), "Brazil.mpg");
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// A drop of many files of one folder lists them at list speed: the folder is
+// read once, not once for each file, and the renamed AVI files are shown in
+// the navigator under their new names without reading it again.
+TEST_F(DropTest, ManyFilesOfOneFolderReadTheFolderOnce) {
+  QList<QUrl> urls;
+  QStringList expected;
+  for (int i = 0; i < 400; ++i) {
+    const QString name =
+        QStringLiteral("movie %1.%2").arg(i, 3, 10, QChar(u'0')).arg(i % 4 == 0 ? "avi" : "mpg");
+    ASSERT_TRUE(WriteFile(folder.filePath(name), ""));
+    urls << File(name);
+    expected << QString(name).replace(".avi", ".mpg");
+  }
+  ASSERT_TRUE(WriteFile(folder.filePath("movie 001.sub"), "{10}{50}Hello\r\n"));
+  urls << File("movie 001.sub");
+  const int readsBefore = FolderReads();
+
+  ASSERT_TRUE(Drop(urls));
+
+  EXPECT_EQ(FolderReads() - readsBefore, 1);
+  EXPECT_EQ(OpenForm->flbVideoFiles->Items(), expected);
+  EXPECT_EQ(OpenForm->flbSubtitles->Items(), QStringList{"movie 001.sub"});
+  QStringList navigator = expected;
+  navigator << "movie 001.sub";
+  SortFileNames(navigator);
+  EXPECT_EQ(OpenForm->flbNavigator->Items(), navigator);
+  // The navigator lists what reading the folder now lists.
+  OpenForm->flbNavigator->Reread();
+  EXPECT_EQ(OpenForm->flbNavigator->Items(), navigator);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Thirty subtitle files without their movies: one box names them all.
+TEST_F(DropTest, UnpairedSubtitleFilesOfADropAreToldInOneBox) {
+  QList<QUrl> urls;
+  for (int i = 0; i < 30; ++i) {
+    const QString name = QStringLiteral("alone %1.txt").arg(i, 2, 10, QChar(u'0'));
+    ASSERT_TRUE(WriteFile(folder.filePath(name), "{10}{50}Hello\r\n"));
+    urls << File(name);
+  }
+  ASSERT_TRUE(Drop(urls));
+  ASSERT_EQ(messages.size(), 1) << messages.join("\n---\n").toStdString();
+  EXPECT_TRUE(messages[0].startsWith(kUnpairedSubtitleMessage + "\n\nalone 00.txt\nalone 01.txt\n"));
+  EXPECT_TRUE(messages[0].endsWith("alone 19.txt\n(and 10 more)")) << messages[0].toStdString();
+  EXPECT_EQ(OpenForm->flbSubtitles->Count(), 0);
 }
 
 }  // namespace

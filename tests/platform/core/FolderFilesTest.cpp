@@ -86,4 +86,16 @@ TEST(FolderFiles, UndecodableNameThatDecodesToAnotherFilesNameIsLeftOut) {
             (QStringList{QStringLiteral("x\uFFFD.mpg"), QStringLiteral("y.mpg")}));
 }
 
+// The search that finds a name among thousands in a sorted list.
+TEST(FolderFiles, SortedSearchFindsTheLastEqualEntryCaseCounting) {
+  QStringList names{"a.mpg", "A.mpg", "a.mpg", "b.mpg", "B.mpg", "c d.mpg", "c.mpg"};
+  std::stable_sort(names.begin(), names.end(), FileNameComesBefore);
+  for (const char* text : {"a.mpg", "A.mpg", "b.mpg", "B.mpg", "c.mpg", "c d.mpg", "C.mpg", "", "zz"}) {
+    const QString name = QString::fromLatin1(text);
+    EXPECT_EQ(SortedLastIndexOf(names, name), names.lastIndexOf(name)) << name.toStdString();
+    EXPECT_EQ(SortedContains(names, name), names.contains(name)) << name.toStdString();
+  }
+  EXPECT_EQ(SortedLastIndexOf({}, QStringLiteral("a")), -1);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "SubTestSupport.h"
 #include "subtitles/core/FrameSubReader.h"
 #include "subtitles/core/SubFilePieces.h"
+#include "subtitles/core/SubtitleStore.h"
 #include "subtitles/core/TimeSubReader.h"
 
 namespace {
@@ -122,6 +123,49 @@ TEST(FilePieces, MakeWhatTheWholeFileMakes) {
         EXPECT_EQ(Read(timeBased, bytes, &pieces), whole)
             << label << (timeBased ? ", time-based" : ", frame-based") << ", pieces of " << pieceBytes;
       }
+    }
+  }
+}
+
+// A UTF-16 file is turned into UTF-8 a megabyte at a time: a surrogate pair
+// split between two of them stays one character, a surrogate alone reads as
+// U+FFFD, and a failed reading names the line of the file. It makes what its
+// text in UTF-8 makes.
+TEST(FilePieces, Utf16IsReadAsItsTextInUtf8PieceByPiece) {
+  // Lines of 1 000 characters up to two bytes before the first megabyte of
+  // the text (after the byte-order mark), then a pair across that megabyte.
+  std::string text =
+      Repeat("{1}{2}" + std::string(993, 'x') + "\n", 524) + "{1}{2}" + std::string(280, 'x') + "\n";
+  ASSERT_EQ(text.size() * 2, (std::size_t{1} << 20) - 2);
+  std::u16string units;
+  for (const char c : text) units += static_cast<char16_t>(c);
+  units += u"{3}{4}\U0001F600|alone \xDC00 and \xD800 end\n{5}{6}\u0416\n{99999999999}{8}bad\n";
+  const std::string expected = text + "{3}{4}\xF0\x9F\x98\x80|alone \xEF\xBF\xBD and \xEF\xBF\xBD end\n" +
+                               "{5}{6}\xD0\x96\n{99999999999}{8}bad\n";
+  SubFiles files;
+  for (const bool bigEndian : {false, true}) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : units) {
+      const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    const QString path = files.Write(QStringLiteral("utf16.sub"), bytes);
+    const TOutcome asUtf8 = Read(false, expected, nullptr);
+    ASSERT_EQ(asUtf8.error, "'99999999999' is not a valid integer value");
+    for (const std::size_t pieceBytes : {7, 1 << 20}) {
+      TSubFilePieces pieces(path, kLegacy, kMaxSubFileBytes, pieceBytes);
+      EXPECT_EQ(Read(false, bytes, &pieces), asUtf8)
+          << (bigEndian ? "big" : "little") << " endian, pieces of " << pieceBytes;
+    }
+
+    // The reading's error names the line of the file it stopped at.
+    TSubtitleStore store;
+    store.SetSubRate(40, 25);
+    try {
+      store.LoadSubFile(path, nullptr);
+      ADD_FAILURE() << "the broken line was read";
+    } catch (const EZembaError& e) {
+      EXPECT_TRUE(e.message().contains(QStringLiteral(", line 528: "))) << e.message().toStdString();
     }
   }
 }
