@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
-#include <algorithm>
 
+#include "platform/ReadOnlyText.h"
 #include "windows/SubtitleLayer.h"
 
 namespace {
@@ -26,13 +26,13 @@ QObject* NoticeOf(TSubtitleLayer* layer) {
   return notice;
 }
 
-class SubtitleLayerAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class SubtitleLayerAccessible : public QAccessibleWidget, public TReadOnlyText {
  public:
   explicit SubtitleLayerAccessible(TSubtitleLayer* layer)
       : QAccessibleWidget(layer, QAccessible::StatusBar) {}
 
   TSubtitleLayer* Layer() const { return static_cast<TSubtitleLayer*>(widget()); }
-  QString Text() const { return SubtitleLayerText(*Layer()); }
+  QString Text() const override { return SubtitleLayerText(*Layer()); }
 
   int childCount() const override { return 1; }
   QAccessibleInterface* child(int index) const override {
@@ -51,29 +51,6 @@ class SubtitleLayerAccessible : public QAccessibleWidget, public QAccessibleText
     if (t == QAccessible::Name) return Text();
     if (t == QAccessible::Description) return QStringLiteral("Subtitles");
     return QAccessibleWidget::text(t);
-  }
-
-  // QAccessibleTextInterface: read-only text without a caret or selection.
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QString text(int start, int end) const override {
-    const QString all = Text();
-    start = std::clamp(start, 0, static_cast<int>(all.size()));
-    end = std::clamp(end, start, static_cast<int>(all.size()));
-    return all.mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(Text().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
-    return {};
   }
 };
 
