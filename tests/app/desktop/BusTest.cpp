@@ -187,19 +187,28 @@ TEST_F(BusTest, PlayPauseNextAndWhatTheDesktopSees) {
   EXPECT_TRUE(errors.isEmpty()) << Shown();
 }
 
-// At the end of a movie the next one starts: every update the desktop sees
-// names one movie with that movie's own length.
+// At the end of a movie the next one starts, and Next starts another: every
+// update the desktop sees names one movie with that movie's own length. The
+// advance goes onto a raw stream whose length the engine only estimates at
+// load (it is measured from the file); the list is in name order.
 TEST_F(BusTest, AnAdvanceShowsEachTitleWithItsOwnLength) {
-  List({clips::Path("m1_25fps.mpg"), clips::Path("long120.mpg")});
+  List({clips::Path("m1_25fps.mpg"), clips::Path("long120.mpg"), clips::Path("raw_mpeg2.mpg")});
   Play(clips::Path("m1_25fps.mpg"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Loaded() == "long120.mpg"; }, 15000));
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return !recorder->metadata.isEmpty() &&
-               recorder->metadata.back().value(QStringLiteral("xesam:title")) == "long120.mpg";
-      },
-      5000));
-  const std::map<QString, qlonglong> lengthsUs = {{"m1_25fps.mpg", 4000000}, {"long120.mpg", 120000000}};
+  const auto announced = [&](const char* title) {
+    return QTest::qWaitFor(
+        [&] {
+          return !recorder->metadata.isEmpty() &&
+                 recorder->metadata.back().value(QStringLiteral("xesam:title")) == title;
+        },
+        5000);
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Loaded() == "raw_mpeg2.mpg"; }, 15000));
+  ASSERT_TRUE(announced("raw_mpeg2.mpg"));
+  MainForm->mnNext->trigger();
+  ASSERT_EQ(Loaded(), "long120.mpg");
+  ASSERT_TRUE(announced("long120.mpg"));
+  const std::map<QString, qlonglong> lengthsUs = {
+      {"m1_25fps.mpg", 4000000}, {"long120.mpg", 120000000}, {"raw_mpeg2.mpg", 10000000}};
   for (const QVariantMap& metadata : recorder->metadata) {
     const QString title = metadata.value(QStringLiteral("xesam:title")).toString();
     SCOPED_TRACE(title.toStdString());
