@@ -1,5 +1,6 @@
 #include "playlist/core/LoadSequence.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/MediaPlayerInterface.h"
 #include "platform/core/PlayerState.h"
 #include "playlist/core/MovieList.h"
@@ -71,6 +72,11 @@ void TLoadSequence::Load(const QString& path, bool fromSelection) {
   }
   try {
     player_.Open();
+    // Such a movie would end as soon as it started, and the advance at its end
+    // would load it again and again: it is no movie to play.
+    if (!(player_.LengthSeconds() > 0)) {
+      throw EMCIDeviceError(QStringLiteral("Cannot open \"%1\": it has no length").arg(path));
+    }
     windows_.ShowFrmsPerSec();
     windows_.ShowResolution();
     windows_.ShowKbPerSec();

@@ -80,6 +80,7 @@ class TLoadSequence {
   // Opens `path` and shows it, then plays it. From the selection ("OK") the
   // play list goes first, with "Loading" in the status bar.
   //
+  // A movie that opens without a length fails as one that does not open.
   // A failure ends the load at that step, and nothing stays loaded: the movie
   // that was open is closed by the open, one that opened but cannot be shown
   // is closed here. The error goes on to be shown once. A listed entry that

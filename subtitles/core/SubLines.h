@@ -107,6 +107,8 @@ class TTextBuffer {
   }
   std::string_view View() const { return std::string_view(data_.get(), size_); }
   std::size_t Size() const { return size_; }
+  // Drops the bytes from `size` on.
+  void Truncate(std::size_t size) { size_ = std::min(size, size_); }
 
  private:
   static constexpr std::size_t kKeptCapacity = std::size_t{4} << 20;

@@ -83,6 +83,18 @@ class TSubLineBytes {
   }
   std::string_view Bytes() const { return bytes_.View(); }
 
+  // How far the lines are written, to go back to: what was written after it
+  // is undone, the lines that it opened included.
+  struct TPlace {
+    std::size_t size = 0;
+    std::size_t current = 0;
+  };
+  TPlace Place() const { return {bytes_.Size(), current_}; }
+  void Rewind(TPlace place) {
+    bytes_.Truncate(place.size);
+    current_ = place.current;
+  }
+
  private:
   subbytes::TTextBuffer bytes_;
   std::size_t current_ = 0;  // the line being written

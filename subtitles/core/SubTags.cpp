@@ -91,6 +91,19 @@ const char* TakeTag(const char* p, const char* end, bool barEnds, char*& o) {
   return *p == '<' ? AngleTag(p, end, barEnds, o) : BraceTag(p, end, barEnds, o);
 }
 
+const char* CutTagAt(const char* begin, const char* end) {
+  const char* name = end;
+  while (name != begin && IsLetter(name[-1])) --name;
+  if (name == end) return nullptr;
+  const char* p = name != begin && name[-1] == '/' ? name - 1 : name;
+  return p != begin && p[-1] == '<' ? p - 1 : nullptr;
+}
+
+char CutTagMark(const char* p, const char* end) {
+  const char* const name = p[1] == '/' ? p + 2 : p + 1;
+  return end - name == 1 ? MarkOf(*name, name == p + 1) : 0;
+}
+
 }  // namespace subtags
 
 TStyledLine StyledLine(const QString& line, std::uint8_t& open) {

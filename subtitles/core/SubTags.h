@@ -43,6 +43,14 @@ constexpr bool MayStartTag(unsigned char c) { return c == '<' || c == '{'; }
 // its marks written at o, or nullptr (and nothing written) for no tag.
 const char* TakeTag(const char* p, const char* end, bool barEnds, char*& o);
 
+// A tag that a line end cuts in two: "<", an optional "/" and letters that
+// end the text [begin, end), its ">" due at the start of the next line.
+// Returns where it starts, or nullptr.
+const char* CutTagAt(const char* begin, const char* end);
+// The mark of the cut tag [p, end) once its ">" has come, as TakeTag writes
+// it for the whole tag: that of <i>, </b> and the like, or 0 for any other.
+char CutTagMark(const char* p, const char* end);
+
 }  // namespace subtags
 
 // Italic, bold and underlined, as bits.

@@ -187,6 +187,102 @@ class TTimeBlockReader {
   void Line(std::string_view line) {
     atBlockStart_ = false;
     lineEmpty_ = line.empty();
+    // The line after a cut tag: its ">" makes it whole; an empty line, the
+    // end of the entry, drops it (EndLine).
+    if (cut_.pending && !line.empty()) {
+      if (line.front() == '>') TakeCutTag();
+      cut_.pending = false;
+    }
+    const char* const end = line.data() + line.size();
+    const char* const cut = InTextLine() ? subtags::CutTagAt(line.data(), end) : nullptr;
+    if (!cut) {
+      LineBytes(line);
+      return;
+    }
+    // The tag's bytes are read as they stand, and undone once the line after
+    // shows what they are.
+    LineBytes(std::string_view(line.data(), static_cast<std::size_t>(cut - line.data())));
+    cut_ = TCutTag{.pending = true,
+                   .mark = subtags::CutTagMark(cut, end),
+                   .place = entry_.Lines.Place(),
+                   .line1Started = line1Started_,
+                   .line1Closed = line1Closed_,
+                   .line2Started = line2Started_,
+                   .line2Closed = line2Closed_};
+    LineBytes(std::string_view(cut, static_cast<std::size_t>(end - cut)));
+  }
+
+  // The end of a line; an empty line ends the block and adds its entry.
+  void EndLine() {
+    numberLine_ = false;
+    timeLineTail_ = false;
+    if (endDigit_) {
+      if (!endClosed_) CompleteEnd();
+      endClosed_ = true;
+    }
+    if (line1Started_) line1Closed_ = true;
+    if (line2Started_) line2Closed_ = true;
+    if (!lineEmpty_) return;
+    DropCutTag();
+    maker_.Add(entry_, startText_.View(), endText_.View());
+    entry_.Clear();
+    startText_.Clear();
+    endText_.Clear();
+    time_.Clear();
+    numberLine_ = true;
+    startDone_ = firstDash_ = secondDash_ = secondBlank_ = endDigit_ = endClosed_ = false;
+    endChecked_ = false;
+    line1Started_ = line1Closed_ = line2Started_ = line2Closed_ = false;
+    atBlockStart_ = true;
+  }
+
+  // A last line cut short by the end of the file: its end time still counts.
+  void EndCutLine() {
+    if (endDigit_ && !endClosed_) CompleteEnd();
+  }
+
+  // The end of the file. A last block whose text lines run to the end, with
+  // or without a final line end, is as complete as one an empty line ends.
+  void EndFile() {
+    DropCutTag();
+    if (!lineEmpty_ && !entry_.Lines.Bytes().empty()) {
+      maker_.Add(entry_, startText_.View(), endText_.View());
+    }
+  }
+
+ private:
+  // A tag cut by a line end ("<i" at the end of one text line, ">" at the
+  // start of the next) is that tag: its letters are undone, and its mark
+  // goes where the text after it goes. One that the end of the entry leaves
+  // open only loses its letters.
+  struct TCutTag {
+    bool pending = false;  // the last line ended with one
+    char mark = 0;
+    TSubLineBytes::TPlace place;  // the lines before its bytes
+    bool line1Started = false, line1Closed = false, line2Started = false, line2Closed = false;
+  };
+
+  // The lines and their marks as before the cut tag's bytes, its line ended.
+  void UndoCutTag() {
+    entry_.Lines.Rewind(cut_.place);
+    line1Started_ = cut_.line1Started;
+    line1Closed_ = cut_.line1Closed || cut_.line1Started;
+    line2Started_ = cut_.line2Started;
+    line2Closed_ = cut_.line2Closed || cut_.line2Started;
+  }
+
+  void TakeCutTag() {
+    UndoCutTag();
+    if (cut_.mark != 0) TextMark(cut_.mark);
+  }
+
+  void DropCutTag() {
+    if (cut_.pending) UndoCutTag();
+    cut_.pending = false;
+  }
+
+  // The bytes of a line.
+  void LineBytes(std::string_view line) {
     if (!shortcuts_) {
       Bytes(line);
       return;
@@ -212,43 +308,6 @@ class TTimeBlockReader {
     Bytes(line);
   }
 
-  // The end of a line; an empty line ends the block and adds its entry.
-  void EndLine() {
-    numberLine_ = false;
-    timeLineTail_ = false;
-    if (endDigit_) {
-      if (!endClosed_) CompleteEnd();
-      endClosed_ = true;
-    }
-    if (line1Started_) line1Closed_ = true;
-    if (line2Started_) line2Closed_ = true;
-    if (!lineEmpty_) return;
-    maker_.Add(entry_, startText_.View(), endText_.View());
-    entry_.Clear();
-    startText_.Clear();
-    endText_.Clear();
-    time_.Clear();
-    numberLine_ = true;
-    startDone_ = firstDash_ = secondDash_ = secondBlank_ = endDigit_ = endClosed_ = false;
-    endChecked_ = false;
-    line1Started_ = line1Closed_ = line2Started_ = line2Closed_ = false;
-    atBlockStart_ = true;
-  }
-
-  // A last line cut short by the end of the file: its end time still counts.
-  void EndCutLine() {
-    if (endDigit_ && !endClosed_) CompleteEnd();
-  }
-
-  // The end of the file. A last block whose text lines run to the end, with
-  // or without a final line end, is as complete as one an empty line ends.
-  void EndFile() {
-    if (!lineEmpty_ && !entry_.Lines.Bytes().empty()) {
-      maker_.Add(entry_, startText_.View(), endText_.View());
-    }
-  }
-
- private:
   // A well-formed time line "h:m:s,ms --> h:m:s,ms" where a time line is
   // expected is read here at once, with the effect of the rules byte by byte.
   // Returns false, having changed nothing, for any other line or place.
@@ -288,8 +347,8 @@ class TTimeBlockReader {
   }
 
   // A block of the usual form from p on, where a block starts: a line of
-  // digits, a well-formed time line, up to kBlockLines text lines, and an
-  // empty line, each ended by CR LF or LF (a CR taking what follows it up to
+  // digits, a well-formed time line, up to kBlockLines text lines (none
+  // ending in a cut tag), and an empty line, each ended by CR LF or LF (a CR taking what follows it up to
   // the LF, as always). Its entry is written straight into the list, with the
   // effect of the rules line by line: the number's digits are ignored, the
   // time line completes the start (gap rule) and the end, every byte of the
@@ -325,6 +384,8 @@ class TTimeBlockReader {
       if (!isLineEnd(stop)) return nullptr;
       if (stop == line) break;  // the empty line
       if (lineCount == kBlockLines) return nullptr;
+      // A tag cut by the line end is read line by line.
+      if (subtags::CutTagAt(line, stop)) return nullptr;
       lines[lineCount++] = std::string_view(line, static_cast<std::size_t>(stop - line));
       textSize += static_cast<std::size_t>(stop - line);
     }
@@ -494,6 +555,7 @@ class TTimeBlockReader {
   bool timeLineTail_ = false;  // past the end time on the time line
   bool lineEmpty_ = true;
   bool line1Started_ = false, line1Closed_ = false, line2Started_ = false, line2Closed_ = false;
+  TCutTag cut_;
 };
 
 }  // namespace

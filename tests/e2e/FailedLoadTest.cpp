@@ -38,6 +38,9 @@ const BadFile kBadFiles[] = {
                              "00:00:04,000\nAgain\n\n"));
      },
      {}},
+    {"AviWithoutFrames",
+     [](const QString& path) { ASSERT_TRUE(WriteFile(path, ReadFile(clips::Path("noframes.avi")))); },
+     "it has no length."},
     {"Fifo",
      [](const QString& path) {
        QFile::remove(path);
@@ -49,7 +52,8 @@ const BadFile kBadFiles[] = {
 void PrintTo(const BadFile& bad, std::ostream* os) { *os << bad.name; }
 
 // The engine refuses the random bytes and the text; the program refuses the
-// pipe before the engine reads it.
+// pipe before the engine reads it, and the AVI that opens without a length
+// after.
 class FailedLoad : public RobustnessTest, public testing::WithParamInterface<BadFile> {};
 
 TEST_P(FailedLoad, ShowsOneBoxLeavesNothingLoadedAndTheNextMoviePlays) {

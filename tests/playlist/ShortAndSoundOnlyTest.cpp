@@ -1,6 +1,6 @@
 // Movies that the engine plays but that have no whole second or no picture:
-// a half-second clip and a sound-only clip play from the play list without an
-// error box, with read-outs that say what they are.
+// a half-second clip, a one-frame clip and a sound-only clip play from the
+// play list without an error box, with read-outs that say what they are.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +81,16 @@ TEST_F(ShortAndSoundOnly, ASoundOnlyClipPlaysWithoutPictureOrFrames) {
   EXPECT_LT(player.Position(), 300);
   EXPECT_TRUE(IsPlaying(player));
   EXPECT_TRUE(errors.isEmpty() && messages.isEmpty()) << Boxes();
+}
+
+// One picture lasts one frame: a real length, however short.
+TEST_F(ShortAndSoundOnly, AOneFrameClipPlaysForItsFrame) {
+  PlayClip("oneframe.mpg", QStringLiteral("one.mpg"));
+  TMediaPlayer& player = *MainForm->mpVideoPlayer;
+  EXPECT_TRUE(errors.isEmpty() && messages.isEmpty()) << Boxes();
+  EXPECT_TRUE(player.IsOpen());
+  EXPECT_EQ(player.Length(), 40);
+  EXPECT_EQ(MainForm->lbResolution->text(), "320x240");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # Makes the test clips in the folder given (once: a stamp marks a finished set).
 set -euo pipefail
 dir=$1
-version=9
+version=10
 [ -f "$dir/.stamp" ] && [ "$(cat "$dir/.stamp")" = "$version" ] && exit 0
 mkdir -p "$dir"
 cd "$dir"
@@ -92,6 +92,11 @@ container flv -c:v flv -c:a libmp3lame -ar 44100 -f flv
 container nut -c:v mpeg4 -c:a mp2 -f nut
 container mxf -c:v mpeg2video -c:a pcm_s16le -ar 48000 -f mxf
 container mpeg-audio -vn -c:a mp2 -f mp2
+
+# One picture (it lasts one frame), and an AVI without a single frame (it
+# opens but lasts no time at all).
+clip -f lavfi -i "$(pattern 320x240 25 1)" -frames:v 1 -c:v mpeg1video -f mpeg oneframe.mpg
+clip -f lavfi -i "$(pattern 320x240 25 1)" -frames:v 0 -c:v mpeg4 -f avi noframes.avi
 
 # Not movies: random bytes (the same every time) and an empty file.
 LC_ALL=C awk 'BEGIN { srand(7); for (i = 0; i < 200000; i++) printf "%c", int(rand() * 256) }' > random.mpg

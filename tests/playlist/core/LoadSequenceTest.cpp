@@ -117,6 +117,7 @@ class LoadSequenceTest : public testing::Test {
     player.fileName = loaded;
     player.open = !loaded.isEmpty();
     player.failAt = FakePlayer::FailAt::Nothing;
+    player.lengthMs = 60000;
     // As the real player, it opens no file without a name.
     player.unopenable = QStringList{QString()};
     windows.failAt.clear();
@@ -198,6 +199,8 @@ TEST_F(LoadSequenceTest, AFailedStepEndsTheLoadClosesTheMovieAndLetsTheErrorGoOn
   };
   const Case cases[] = {
       {"Open", [this] { player.unopenable << "/films/b.mpg"; }, "Cannot open the movie", "Open ShowNoMovie"},
+      {"NoLength", [this] { player.lengthMs = 0; }, "Cannot open \"/films/b.mpg\": it has no length",
+       "Open Close ShowNoMovie"},
       {"FrmsPerSec", [this] { windows.failAt = "ShowFrmsPerSec"; }, "ShowFrmsPerSec failed",
        "Open ShowFrmsPerSec Close ShowNoMovie"},
       {"Length", [this] { player.failAt = FakePlayer::FailAt::Length; }, "Length unknown",

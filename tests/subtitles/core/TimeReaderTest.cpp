@@ -53,6 +53,19 @@ const TimeCase kTimeCases[] = {
      "1\n00:00:04,000 --> 00:00:06,000\n<b><i>Hi,</i></b> <font color=\"#00ff00\">green</font>\n"
      "<u>u</u> a < b > c <3\n\n",
      {{"100", "150", "\x03\x01Hi,\x02\x04 green", "\x05u\x06 a  b  c 3"}}},
+    // A tag that a line end cuts, "<i" and ">", is that tag: the text after
+    // its ">" goes where it would go after the whole tag. One that the end of
+    // the entry leaves open drops its letters; text that only looks like one
+    // stays.
+    {"TagsCutByLineEnds",
+     "1\n00:00:04,000 --> 00:00:06,000\n<i\n>Hi</i\n>, you <B\n>x</font\n>y\n\n"
+     "2\r\n00:00:07,000 --> 00:00:08,000\r\nHello</i\r\n\r\n"
+     "3\n00:00:09,000 --> 00:00:10,000\nLook at <b\nI <3 it, a < b\n<b>bold</b",
+     {{"100", "150", "\x01Hi", "\x02, you ", "\x03xy"},
+      {"175", "200", "Hello"},
+      {"225", "250", "Look at b", "I 3 it, a  b",
+       "\x03"
+       "bold"}}},
     // Override codes go whole; a placement at the top leaves its mark.
     {"OverrideCodes",
      "1\n00:00:04,000 --> 00:00:06,000\n{\\an8}\xE2\x99\xAA {\\i1}x{\\i0}{\\pos(1,2)}\n{\\fad(9,9)}y\n\n",

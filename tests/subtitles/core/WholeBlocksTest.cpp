@@ -34,6 +34,10 @@ const std::string kBlocks =
     "9\r\n1234567890:00:00,000 --> 1:00:00,000\r\nhours past nine digits\r\n\r\n"
     // Digits, a time and arrows inside text lines.
     "10\r\n00:00:20,000 --> 00:00:21,000\r\n12\r\n00:00:22,000 --> 00:00:23,000\r\n\r\n"
+    // Tags cut by line ends: whole with the ">" of the next line, or left
+    // open by the end of the block; one that the next line does not close.
+    "12\r\n00:00:26,000 --> 00:00:27,000\r\n<i\r\n>cut</i\r\n>tag <b\r\n\r\n"
+    "13\n00:00:28,000 --> 00:00:29,000\nsee <u\nnot closed\n\n"
     // A block whose empty line is a CR at the end of the file.
     "11\r\n00:00:24,000 --> 00:00:25,000\r\nlast\r\n\r";
 
