@@ -68,7 +68,7 @@ class IndentDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
+TDirectoryListBox::TDirectoryListBox(QWidget* parent, const QString& name) : TFocusReportingList(parent) {
   if (!name.isEmpty()) setObjectName(name);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setItemDelegate(new IndentDelegate(this));
@@ -198,17 +198,4 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
       return;
     default: QListWidget::keyPressEvent(event);
   }
-}
-
-void TDirectoryListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  // Past the list view's own report, which would not ask for the focus.
-  QAbstractItemView::currentChanged(current, previous);
-  if (!takingFocus_) ReportCurrentEntry(*this);
-}
-
-void TDirectoryListBox::focusInEvent(QFocusEvent* event) {
-  takingFocus_ = true;
-  QListWidget::focusInEvent(event);
-  takingFocus_ = false;
-  ReportCurrentEntryLater(*this);
 }

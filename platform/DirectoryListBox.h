@@ -11,8 +11,9 @@
 #include <QString>
 
 #include "platform/FileListBox.h"
+#include "platform/ListFocus.h"
 
-class TDirectoryListBox : public QListWidget {
+class TDirectoryListBox : public TFocusReportingList {
   Q_OBJECT
 
  public:
@@ -49,17 +50,12 @@ class TDirectoryListBox : public QListWidget {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // The current entry is a focus event only while the list has the focus
-  // (platform/ListFocus.h).
-  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // Lists the chain down to the current folder and its subfolders.
   void Fill();
   void Fill(const QStringList& subfolders);
 
-  bool takingFocus_ = false;
   QString directory_;
   QPointer<TFileListBox> fileList_;
   int itemHeight_ = 0;

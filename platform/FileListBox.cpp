@@ -40,7 +40,7 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TFileListBox::TFileListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
+TFileListBox::TFileListBox(QWidget* parent, const QString& name) : TFocusReportingList(parent) {
   if (!name.isEmpty()) setObjectName(name);
   setSelectionMode(QAbstractItemView::SingleSelection);
   // Every entry is one line of the same font: the view lays out thousands of
@@ -214,17 +214,4 @@ bool TFileListBox::ActivateCurrent(const QKeyEvent& event) {
   SetItemIndex(currentRow());
   emit DblClick();
   return true;
-}
-
-void TFileListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  // Past the list view's own report, which would not ask for the focus.
-  QAbstractItemView::currentChanged(current, previous);
-  if (!takingFocus_) ReportCurrentEntry(*this);
-}
-
-void TFileListBox::focusInEvent(QFocusEvent* event) {
-  takingFocus_ = true;
-  QListWidget::focusInEvent(event);
-  takingFocus_ = false;
-  ReportCurrentEntryLater(*this);
 }

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-class TFileListBox : public QListWidget {
+#include "platform/ListFocus.h"
+
+class TFileListBox : public TFocusReportingList {
   Q_OBJECT
 
  public:
@@ -75,16 +77,11 @@ class TFileListBox : public QListWidget {
   // (Home on the first entry, a one-entry list).
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  // The current entry is a focus event only while the list has the focus
-  // (platform/ListFocus.h).
-  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // Return and Enter act on the current entry as a double-click does.
   bool ActivateCurrent(const QKeyEvent& event);
 
-  bool takingFocus_ = false;
   QString mask_ = QStringLiteral("*.*");
   QString directory_;
   int itemHeight_ = 0;

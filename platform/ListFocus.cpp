@@ -20,3 +20,16 @@ void ReportCurrentEntryLater(QAbstractItemView& view) {
     if (list) ReportCurrentEntry(*list);
   });
 }
+
+void TFocusReportingList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // Past the list view's own report, which would not ask for the focus.
+  QAbstractItemView::currentChanged(current, previous);
+  if (!takingFocus_) ReportCurrentEntry(*this);
+}
+
+void TFocusReportingList::focusInEvent(QFocusEvent* event) {
+  takingFocus_ = true;
+  QListWidget::focusInEvent(event);
+  takingFocus_ = false;
+  ReportCurrentEntryLater(*this);
+}

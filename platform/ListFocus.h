@@ -8,9 +8,24 @@
 // event comes after its focus-in handler and would leave the reader on the
 // list as a whole, the entry unheard.
 
+#include <QListWidget>
+
 class QAbstractItemView;
 
 // A focus event for the view's current entry, if the view has the focus.
 void ReportCurrentEntry(QAbstractItemView& view);
 // The same once the focus change under way has been reported.
 void ReportCurrentEntryLater(QAbstractItemView& view);
+
+// A list widget that reports its current entry this way.
+class TFocusReportingList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  bool takingFocus_ = false;
+};
